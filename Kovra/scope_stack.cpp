@@ -1,0 +1,26 @@
+#include "scope_stack.h"
+
+#include <iostream>
+#include <sstream>
+#include <utility>
+
+ScopeElement::ScopeElement(std::string type, std::string name)
+    : type(std::move(type)), name(std::move(name)) {}
+
+std::string ScopeElement::to_text() const {
+  std::ostringstream text;
+  text << '(' << type << ',' << name << ')';
+  return text.str();
+}
+
+void ScopeStack::push(const ScopeElement& element) { elements.push_back(element); }
+
+void ScopeStack::show() const {
+  if (elements.empty()) {
+    std::cout << "\n  ScopeStack is empty";
+    return;
+  }
+  for (const ScopeElement& element : elements) {
+    std::cout << "\n  " << element.to_text();
+  }
+}

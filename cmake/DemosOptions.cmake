@@ -1,0 +1,23 @@
+# Build settings shared by every target: warnings and checked standard library builds.
+
+option(DEMOS_WERROR "Treat compiler warnings as errors" OFF)
+
+add_library(demos_options INTERFACE)
+
+if(MSVC)
+  target_compile_options(demos_options INTERFACE /W4 /permissive- $<$<BOOL:${DEMOS_WERROR}>:/WX>)
+else()
+  target_compile_options(
+    demos_options
+    INTERFACE -Wall
+              -Wextra
+              -Wpedantic
+              -Wconversion
+              -Wsign-conversion
+              -Wshadow
+              $<$<BOOL:${DEMOS_WERROR}>:-Werror>)
+endif()
+
+# Bounds-checked containers wherever the build is for debugging or testing.
+target_compile_definitions(
+  demos_options INTERFACE $<$<OR:$<CONFIG:Debug>,$<BOOL:${BUILD_TESTING}>>:_GLIBCXX_ASSERTIONS>)

@@ -1,0 +1,41 @@
+# Runs PROGRAM (behind LAUNCHER, a "|"-separated command, if given) with its standard output in
+# the file ACTUAL, then checks that output against EXPECTED byte for byte, the exit code against
+# EXIT_CODE, and that standard error stayed empty.
+set(command "${PROGRAM}")
+if(LAUNCHER)
+  string(REPLACE "|" ";" launcher "${LAUNCHER}")
+  set(command ${launcher} "${PROGRAM}")
+endif()
+
+execute_process(
+  COMMAND ${command}
+  OUTPUT_FILE "${ACTUAL}"
+  ERROR_VARIABLE error_text
+  RESULT_VARIABLE code)
+
+set(problems "")
+if(NOT code STREQUAL EXIT_CODE)
+  string(APPEND problems "exit code is '${code}', expected ${EXIT_CODE}\n")
+endif()
+if(NOT error_text STREQUAL "")
+  string(APPEND problems "standard error is not empty:\n${error_text}\n")
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ACTUAL}" "${EXPECTED}"
+                RESULT_VARIABLE differs)
+if(differs)
+  # Line ends made visible, so a missing or extra space or newline shows.
+  file(READ "${ACTUAL}" actual_text)
+  file(READ "${EXPECTED}" expected_text)
+  foreach(var actual_text expected_text)
+    string(REPLACE "\r" "\\r" ${var} "${${var}}")
+    string(REPLACE "\n" "\\n\n" ${var} "${${var}}")
+  endforeach()
+  string(APPEND problems "standard output differs from ${EXPECTED}\n"
+         "--- expected ---\n${expected_text}\n--- actual ---\n${actual_text}\n")
+endif()
+
+if(problems)
+  message(NOTICE "${PROGRAM}:\n${problems}")
+  message(FATAL_ERROR "output check failed")
+endif()
