@@ -4,8 +4,8 @@
 #include <sstream>
 #include <utility>
 
-ScopeElement::ScopeElement(std::string type, std::string name)
-    : type(std::move(type)), name(std::move(name)) {}
+ScopeElement::ScopeElement(std::string element_type, std::string element_name)
+    : type(std::move(element_type)), name(std::move(element_name)) {}
 
 std::string ScopeElement::to_text() const {
   std::ostringstream text;

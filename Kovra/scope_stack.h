@@ -6,7 +6,7 @@
 
 // One scope: its kind ("namespace", "class", ...) and its name. Any text is accepted as either.
 struct ScopeElement {
-  ScopeElement(std::string type, std::string name);
+  ScopeElement(std::string element_type, std::string element_name);
 
   // The text form "(type,name)", fields written unchanged.
   [[nodiscard]] std::string to_text() const;
