@@ -1,0 +1,44 @@
+// Dunov: builds a matrix, copies, revises and assigns it, then asks for a row it does not have.
+#include <exception>
+#include <iostream>
+
+#include "matrix.h"
+
+int main() {
+  std::cout << "\n  Dunov - Matrix";
+  std::cout << "\n ================\n";
+
+  try {
+    std::cout << "\n  create and define some elements"
+              << "\n ---------------------------------";
+    Matrix first;
+    first[0][1] = 1;
+    first[1][2] = 2;
+    first[2][3] = 3;
+    first.show();
+
+    std::cout << "\n  copy"
+              << "\n ------";
+    Matrix copy(first);
+    copy.show();
+
+    std::cout << "\n  revise"
+              << "\n --------";
+    copy[1][2] = -2;
+    copy[2][0] = 2;
+    copy.show();
+
+    std::cout << "\n  assign"
+              << "\n --------";
+    first = copy;
+    first.show();
+
+    std::cout << "\n  indexing out of range"
+              << "\n -----------------------";
+    static_cast<void>(first[4]);
+  } catch (const std::exception& error) {
+    std::cout << "\n  " << error.what() << "\n\n";
+  }
+  // The last section always ends in the row index error.
+  return 1;
+}

@@ -1,0 +1,47 @@
+// A table of integers held as a list of rows, whose every row request is range-checked.
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <vector>
+
+// Thrown for a row index not less than the row count. std::exception itself carries no text,
+// so this class, derived directly from it, supplies the fixed one.
+class RowIndexError : public std::exception {
+ public:
+  [[nodiscard]] const char* what() const noexcept override { return "row index error"; }
+};
+
+class Matrix {
+ public:
+  using Row = std::vector<int>;
+
+  // A matrix of `rows_wanted` rows of `cols_wanted` elements, every element 0.
+  explicit Matrix(std::size_t rows_wanted = 3, std::size_t cols_wanted = 4);
+
+  // Copies are deep: a copy and its source never share storage.
+  Matrix(const Matrix&) = default;
+  Matrix& operator=(const Matrix&) = default;
+  // A moved-from matrix is left with no rows and both counts 0, so that its counts still
+  // describe its rows.
+  Matrix(Matrix&& other) noexcept;
+  Matrix& operator=(Matrix&& other) noexcept;
+  ~Matrix() = default;
+
+  // Gives row `r` inside the matrix, for reading and writing its elements (not for resizing it).
+  // Throws RowIndexError, leaving the matrix unchanged, if `r` is not less than the row count.
+  [[nodiscard]] Row& operator[](std::size_t r);
+
+  // Gives a copy of row `r`. Throws RowIndexError if `r` is not less than the row count.
+  [[nodiscard]] Row operator[](std::size_t r) const;
+
+  // Writes each row to std::cout as "\n  " followed by every element and a space, then "\n".
+  void show() const;
+
+ private:
+  void check_row(std::size_t r) const;
+
+  std::vector<Row> rows;
+  std::size_t row_count;
+  std::size_t col_count;
+};

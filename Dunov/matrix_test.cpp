@@ -1,0 +1,160 @@
+#include "matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+#include "stdout_capture.h"
+
+namespace {
+
+using test_support::StdoutCapture;
+
+std::string shown(const Matrix& matrix) {
+  const StdoutCapture capture;
+  matrix.show();
+  return capture.text();
+}
+
+// The matrix that the demonstration builds first.
+Matrix diagonal_ones_twos_threes() {
+  Matrix m;
+  m[0][1] = 1;
+  m[1][2] = 2;
+  m[2][3] = 3;
+  return m;
+}
+
+const std::string kDiagonal = "\n  0 1 0 0 \n  0 0 2 0 \n  0 0 0 3 \n";
+const std::string kZeros = "\n  0 0 0 0 \n  0 0 0 0 \n  0 0 0 0 \n";
+
+static_assert(std::is_base_of_v<std::exception, RowIndexError>);
+static_assert(!std::is_base_of_v<std::logic_error, RowIndexError>);
+static_assert(!std::is_base_of_v<std::runtime_error, RowIndexError>);
+
+// Expects `request` to throw an exception that a std::exception handler sees as
+// "row index error".
+template <typename Request>
+void expect_row_index_error(Request request) {
+  try {
+    request();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "row index error");
+  }
+}
+
+TEST(MatrixTest, NewMatrixIsAllZeros) { EXPECT_EQ(shown(Matrix()), kZeros); }
+
+TEST(MatrixTest, ShowsEveryRowWithItsCounts) {
+  struct Case {
+    std::size_t rows;
+    std::size_t cols;
+    std::string output;
+  };
+  const Case cases[] = {
+      {0, 0, "\n"},
+      {0, 4, "\n"},
+      {3, 0, "\n  \n  \n  \n"},
+      {1, 1, "\n  0 \n"},
+      {2, 5, "\n  0 0 0 0 0 \n  0 0 0 0 0 \n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));
+    EXPECT_EQ(shown(Matrix(c.rows, c.cols)), c.output);
+  }
+}
+
+TEST(MatrixTest, WritesElementsThroughTheModifiableRow) {
+  EXPECT_EQ(shown(diagonal_ones_twos_threes()), kDiagonal);
+}
+
+TEST(MatrixTest, NegativeElementKeepsItsSignWithoutAlignment) {
+  Matrix m = diagonal_ones_twos_threes();
+  m[1][2] = -2;
+  m[2][0] = -2147483647 - 1;
+  EXPECT_EQ(shown(m), "\n  0 1 0 0 \n  0 0 -2 0 \n  -2147483648 0 0 3 \n");
+}
+
+TEST(MatrixTest, AcceptsEveryRowBelowTheCount) {
+  Matrix m = diagonal_ones_twos_threes();
+  const Matrix& read_only = m;
+  for (std::size_t r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(read_only[r], m[r]);
+    EXPECT_EQ(m[r].size(), 4U);
+  }
+  EXPECT_EQ(read_only[2], (Matrix::Row{0, 0, 0, 3}));
+}
+
+TEST(MatrixTest, RejectsRowsFromTheCountOnAndStaysUnchanged) {
+  for (const std::size_t r : {std::size_t{3}, std::size_t{4}, static_cast<std::size_t>(-1)}) {
+    SCOPED_TRACE(r);
+    Matrix m = diagonal_ones_twos_threes();
+    expect_row_index_error([&] { static_cast<void>(m[r]); });
+    expect_row_index_error([&] { static_cast<void>(std::as_const(m)[r]); });
+    EXPECT_EQ(shown(m), kDiagonal);
+  }
+  Matrix empty(0, 4);
+  expect_row_index_error([&] { static_cast<void>(empty[0]); });
+}
+
+TEST(MatrixTest, ReadOnlyRowIsACopy) {
+  const Matrix m = diagonal_ones_twos_threes();
+  Matrix::Row row = m[0];
+  row[1] = 99;
+  EXPECT_EQ(shown(m), kDiagonal);
+}
+
+TEST(MatrixTest, CopyAndSourceAreIndependent) {
+  Matrix source = diagonal_ones_twos_threes();
+  Matrix copy(source);
+  EXPECT_EQ(shown(copy), kDiagonal);
+
+  copy[1][2] = -2;
+  EXPECT_EQ(shown(source), kDiagonal);
+  source[0][0] = 7;
+  EXPECT_EQ(shown(copy), "\n  0 1 0 0 \n  0 0 -2 0 \n  0 0 0 3 \n");
+}
+
+TEST(MatrixTest, AssignmentTakesTheSourcesCurrentValuesAndCounts) {
+  Matrix source = diagonal_ones_twos_threes();
+  source[1][2] = -2;
+  Matrix target(2, 7);
+  target = source;
+  EXPECT_EQ(shown(target), shown(source));
+
+  target[0][0] = 5;
+  source[2][3] = 9;
+  EXPECT_EQ(shown(source), "\n  0 1 0 0 \n  0 0 -2 0 \n  0 0 0 9 \n");
+  EXPECT_EQ(shown(target), "\n  5 1 0 0 \n  0 0 -2 0 \n  0 0 0 3 \n");
+  expect_row_index_error([&] { static_cast<void>(target[3]); });
+}
+
+TEST(MatrixTest, SelfAssignmentChangesNothing) {
+  Matrix m = diagonal_ones_twos_threes();
+  Matrix& same = m;
+  m = same;
+  EXPECT_EQ(shown(m), kDiagonal);
+  m = std::move(same);
+  EXPECT_EQ(shown(m), kDiagonal);
+}
+
+TEST(MatrixTest, MovedFromMatrixHasNoRows) {
+  Matrix source = diagonal_ones_twos_threes();
+  Matrix moved(std::move(source));
+  EXPECT_EQ(shown(moved), kDiagonal);
+  EXPECT_EQ(shown(source), "\n");  // NOLINT(bugprone-use-after-move): its state is the point
+  expect_row_index_error([&] { static_cast<void>(source[0]); });
+
+  Matrix target;
+  target = std::move(moved);
+  EXPECT_EQ(shown(target), kDiagonal);
+  EXPECT_EQ(shown(moved), "\n");  // NOLINT(bugprone-use-after-move)
+}
+
+}  // namespace
