@@ -33,6 +33,7 @@ function(demos_add_output_test program)
       "-DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
       "-DLAUNCHER=${launcher}" "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual" -P
       "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+  set_tests_properties(${test_name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
   if(arg_ENVIRONMENT)
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
   endif()

@@ -2,8 +2,14 @@
 # the file ACTUAL, then checks that output against EXPECTED byte for byte, the exit code against
 # EXIT_CODE, and that standard error stayed empty.
 set(command "${PROGRAM}")
-if(LAUNCHER)
+if(NOT LAUNCHER STREQUAL "")
   string(REPLACE "|" ";" launcher "${LAUNCHER}")
+  list(GET launcher 0 tool)
+  if(NOT EXISTS "${tool}")
+    # The test's SKIP_REGULAR_EXPRESSION turns this into a skipped test, not a pass.
+    message(NOTICE "SKIPPED: the launcher '${tool}' is not installed")
+    return()
+  endif()
   set(command ${launcher} "${PROGRAM}")
 endif()
 

@@ -1,0 +1,29 @@
+# Runs PROGRAM (Perix) on the real clock and checks the shape of its whole output, its exit code,
+# an empty standard error, and that its time stamp lies between local times read before and after.
+string(TIMESTAMP before "%Y-%m-%d %H:%M:%S")
+execute_process(
+  COMMAND "${PROGRAM}"
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE error_text
+  RESULT_VARIABLE code)
+string(TIMESTAMP after "%Y-%m-%d %H:%M:%S")
+
+if(NOT code STREQUAL "0")
+  message(FATAL_ERROR "exit code is '${code}', expected 0")
+endif()
+if(NOT error_text STREQUAL "")
+  message(FATAL_ERROR "standard error is not empty:\n${error_text}")
+endif()
+
+set(d "[0-9]")
+string(CONCAT shape
+  "^\n  Perix - Logger behaves like a string\n ======================================\n"
+  "\n  (${d}${d})/(${d}${d})/(${d}${d}${d}${d}) (${d}${d}):(${d}${d}):(${d}${d}) This is a message\n"
+  "  logger message size = 37 bytes\n\n$")
+if(NOT output MATCHES "${shape}")
+  message(FATAL_ERROR "output is not of the expected shape:\n${output}")
+endif()
+set(stamp "${CMAKE_MATCH_3}-${CMAKE_MATCH_1}-${CMAKE_MATCH_2} ${CMAKE_MATCH_4}:${CMAKE_MATCH_5}:${CMAKE_MATCH_6}")
+if(stamp STRLESS before OR stamp STRGREATER after)
+  message(FATAL_ERROR "time stamp ${stamp} is not between ${before} and ${after}")
+endif()

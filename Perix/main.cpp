@@ -1,0 +1,18 @@
+// Perix: a Logger is a string, started with the local time and grown by appending.
+#include <iostream>
+
+#include "time_stamp.h"
+
+int main() {
+  std::cout << "\n  Perix - Logger behaves like a string";
+  std::cout << "\n ======================================\n";
+
+  Logger logger;
+  logger = time_stamp();
+  logger.append("This is a message");
+
+  std::cout << "\n  " << logger;
+  std::cout << "\n  logger message size = " << logger.size() << " bytes";
+  std::cout << "\n\n";
+  return 0;
+}
