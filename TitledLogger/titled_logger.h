@@ -1,0 +1,38 @@
+// A log text that carries a title of its own.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+// The logger's text is the string itself, grown with the string's own operations; the title is a
+// separate NUL-terminated array that this logger alone owns and that never changes.
+class TitledLogger : public std::string {
+ public:
+  // An empty text under a copy of `title`. The title reads back up to its first NUL.
+  explicit TitledLogger(const std::string& title);
+
+  // The same text and title, the title in an array of the copy's own.
+  TitledLogger(const TitledLogger& other);
+
+  // Takes the other's text and title. If the copy cannot be made, this logger is left unchanged.
+  TitledLogger& operator=(const TitledLogger& other);
+
+  // No move operations: a moved-from logger would need a title array of its own, so moving
+  // could not be cheaper than copying. Rvalues are copied.
+
+  ~TitledLogger();
+
+  // The title's characters before its first NUL.
+  [[nodiscard]] std::string title() const;
+
+ private:
+  // A new[] array holding text[0] to text[length], the last of which is the terminating NUL.
+  static char* copy_of(const char* text, std::size_t length);
+
+  char* title_;
+};
+
+// Writes the logger's title, one space and its text up to the text's first NUL; no newline and no
+// flush. The logger is taken by value, so each insertion works on a copy of its own.
+std::ostream& operator<<(std::ostream& out, TitledLogger logger);

@@ -1,0 +1,127 @@
+#include "titled_logger.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+std::string inserted(const TitledLogger& logger) {
+  std::ostringstream out;
+  out << logger;
+  return out.str();
+}
+
+const std::string kLongTitle = "a title long enough that no string can hold it inline";
+
+static_assert(!std::is_convertible_v<std::string, TitledLogger>,
+              "a string becomes a logger only when asked");
+
+TEST(TitledLoggerTest, StartsWithAnEmptyTextUnderItsTitle) {
+  const TitledLogger logger("Silde - title");
+  EXPECT_TRUE(logger.empty());
+  EXPECT_EQ(logger.title(), "Silde - title");
+  EXPECT_EQ(inserted(logger), "Silde - title ");
+}
+
+TEST(TitledLoggerTest, InsertionWritesTitleSpaceAndText) {
+  struct Case {
+    const char* what;
+    std::string title;
+    std::string text;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"empty text", "Silde - title", "", "Silde - title "},
+      {"empty title", "", "some text", " some text"},
+      {"empty title and text", "", "", " "},
+      {"text on a line of its own", "Silde - title", "\na log message",
+       "Silde - title \na log message"},
+      {"title cut at its NUL", std::string("ab\0cd", 5), "x", "ab x"},
+      {"text cut at its NUL", "t", std::string("ab\0cd", 5), "t ab"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TitledLogger logger(c.title);
+    logger.append(c.text);
+    EXPECT_EQ(inserted(logger), c.written);
+    EXPECT_EQ(logger, c.text) << "the text keeps every character";
+  }
+}
+
+TEST(TitledLoggerTest, TitleStopsAtItsFirstNulEverywhere) {
+  const TitledLogger logger(std::string("ab\0cd", 5));
+  EXPECT_EQ(logger.title(), "ab");
+  EXPECT_EQ(TitledLogger(logger).title(), "ab");
+}
+
+TEST(TitledLoggerTest, TextWithNulKeepsItsSize) {
+  TitledLogger logger("t");
+  logger.append(std::string("ab\0cd", 5));
+  EXPECT_EQ(logger.size(), 5U);
+}
+
+TEST(TitledLoggerTest, InsertionLeavesTheLoggerUnchangedAndChains) {
+  TitledLogger logger("Silde - title");
+  logger.append("\na log message");
+  std::ostringstream out;
+  out << logger << "\n" << logger;
+  EXPECT_EQ(out.str(), "Silde - title \na log message\nSilde - title \na log message");
+  EXPECT_EQ(logger, "\na log message");
+  EXPECT_EQ(logger.title(), "Silde - title");
+}
+
+TEST(TitledLoggerTest, TitleIsIndependentOfTheCallersString) {
+  std::string title = kLongTitle;
+  const TitledLogger logger(title);
+  EXPECT_EQ(title, kLongTitle);
+  title.assign("changed");
+  EXPECT_EQ(logger.title(), kLongTitle);
+}
+
+TEST(TitledLoggerTest, CopyIsIndependentOfItsSource) {
+  auto source = std::make_unique<TitledLogger>(kLongTitle);
+  source->append("\na log message");
+  const TitledLogger copy(*source);
+  EXPECT_EQ(copy.title(), kLongTitle);
+  EXPECT_EQ(copy, "\na log message");
+
+  source->append(" and more");
+  EXPECT_EQ(copy, "\na log message");
+  source.reset();
+  EXPECT_EQ(inserted(copy), kLongTitle + " \na log message");
+}
+
+TEST(TitledLoggerTest, SourceOutlivesItsCopy) {
+  TitledLogger source(kLongTitle);
+  { const TitledLogger copy(source); }
+  EXPECT_EQ(source.title(), kLongTitle);
+  EXPECT_EQ(inserted(source), kLongTitle + " ");
+}
+
+TEST(TitledLoggerTest, AssignmentIsDeep) {
+  auto source = std::make_unique<TitledLogger>(kLongTitle);
+  source->append("text");
+  TitledLogger target("other");
+  target.append("old text");
+  target = *source;
+  EXPECT_EQ(target.title(), kLongTitle);
+  EXPECT_EQ(target, "text");
+
+  source->append(" more");
+  source.reset();
+  EXPECT_EQ(inserted(target), kLongTitle + " text");
+}
+
+TEST(TitledLoggerTest, SelfAssignmentChangesNothing) {
+  TitledLogger logger(kLongTitle);
+  logger.append("text");
+  const TitledLogger& same = logger;
+  logger = same;
+  EXPECT_EQ(inserted(logger), kLongTitle + " text");
+}
+
+}  // namespace

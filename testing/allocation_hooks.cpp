@@ -1,0 +1,140 @@
+#include "allocation_hooks.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+std::atomic<long> plain_live{0};
+std::atomic<long> array_live{0};
+std::atomic<long> array_news{0};
+std::atomic<long> array_deletes{0};
+std::atomic<long> requested{0};
+std::atomic<long> countdown{-1};  // allocations to let through before the failure; -1: none
+std::atomic<bool> injected{false};
+
+bool fail_this_one() {
+  ++requested;
+  long left = countdown.load();
+  while (left >= 0) {
+    if (countdown.compare_exchange_weak(left, left - 1)) {
+      if (left == 0) {
+        injected = true;
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+enum class Form { plain, array };
+
+void* allocate(std::size_t size, Form form) noexcept {
+  if (fail_this_one()) {
+    return nullptr;
+  }
+  void* block = std::malloc(size == 0 ? 1 : size);
+  if (block != nullptr) {
+    if (form == Form::array) {
+      ++array_live;
+      ++array_news;
+    } else {
+      ++plain_live;
+    }
+  }
+  return block;
+}
+
+void* allocate_or_throw(std::size_t size, Form form) {
+  void* block = allocate(size, form);
+  if (block == nullptr) {
+    throw std::bad_alloc();
+  }
+  return block;
+}
+
+void release(void* block, Form form) noexcept {
+  if (block == nullptr) {
+    return;
+  }
+  if (form == Form::array) {
+    --array_live;
+    ++array_deletes;
+  } else {
+    --plain_live;
+  }
+  std::free(block);
+}
+
+}  // namespace
+
+namespace test_support {
+
+AllocationCounts allocation_counts() {
+  return {plain_live.load(), array_live.load(), array_news.load(), array_deletes.load()};
+}
+
+long allocations_requested() { return requested.load(); }
+
+void fail_allocation_after(long skip) {
+  injected = false;
+  countdown = skip;
+}
+
+void disarm_allocation_failure() { countdown = -1; }
+
+bool allocation_failure_injected() { return injected.load(); }
+
+}  // namespace test_support
+
+// The replacements. Every form is replaced so that no allocation escapes the counts; nothing in
+// this project asks for over-aligned storage, so reaching an aligned form is a fault.
+
+void* operator new(std::size_t size) { return allocate_or_throw(size, Form::plain); }
+void* operator new[](std::size_t size) { return allocate_or_throw(size, Form::array); }
+void* operator new(std::size_t size, const std::nothrow_t& /*unused*/) noexcept {
+  return allocate(size, Form::plain);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*unused*/) noexcept {
+  return allocate(size, Form::array);
+}
+
+void operator delete(void* block) noexcept { release(block, Form::plain); }
+void operator delete[](void* block) noexcept { release(block, Form::array); }
+void operator delete(void* block, std::size_t /*size*/) noexcept { release(block, Form::plain); }
+void operator delete[](void* block, std::size_t /*size*/) noexcept { release(block, Form::array); }
+void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
+  release(block, Form::plain);
+}
+void operator delete[](void* block, const std::nothrow_t& /*unused*/) noexcept {
+  release(block, Form::array);
+}
+
+void* operator new(std::size_t /*size*/, std::align_val_t /*align*/) { std::abort(); }
+void* operator new[](std::size_t /*size*/, std::align_val_t /*align*/) { std::abort(); }
+void* operator new(std::size_t /*size*/, std::align_val_t /*align*/,
+                   const std::nothrow_t& /*unused*/) noexcept {
+  std::abort();
+}
+void* operator new[](std::size_t /*size*/, std::align_val_t /*align*/,
+                     const std::nothrow_t& /*unused*/) noexcept {
+  std::abort();
+}
+void operator delete(void* /*block*/, std::align_val_t /*align*/) noexcept { std::abort(); }
+void operator delete[](void* /*block*/, std::align_val_t /*align*/) noexcept { std::abort(); }
+void operator delete(void* /*block*/, std::size_t /*size*/, std::align_val_t /*align*/) noexcept {
+  std::abort();
+}
+void operator delete[](void* /*block*/, std::size_t /*size*/, std::align_val_t /*align*/) noexcept {
+  std::abort();
+}
+void operator delete(void* /*block*/, std::align_val_t /*align*/,
+                     const std::nothrow_t& /*unused*/) noexcept {
+  std::abort();
+}
+void operator delete[](void* /*block*/, std::align_val_t /*align*/,
+                       const std::nothrow_t& /*unused*/) noexcept {
+  std::abort();
+}

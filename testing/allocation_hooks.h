@@ -1,0 +1,31 @@
+// Test-only replacement of the global operator new and delete: counts what is allocated and can
+// make one chosen allocation fail. Linked only into test binaries.
+#pragma once
+
+#include <cstddef>
+
+namespace test_support {
+
+struct AllocationCounts {
+  long plain_live;     // blocks from the plain forms of new not yet deleted
+  long array_live;     // blocks from the array forms of new not yet deleted
+  long array_news;     // array allocations made so far
+  long array_deletes;  // array blocks released so far
+};
+
+[[nodiscard]] AllocationCounts allocation_counts();
+
+// Counts how many allocations have been asked for so far, failed ones included.
+[[nodiscard]] long allocations_requested();
+
+// Makes the allocation that comes `skip` allocations from now fail, once: the throwing forms
+// throw std::bad_alloc and the nothrow forms return null. Replaces any earlier arming.
+void fail_allocation_after(long skip);
+
+// Cancels a failure that has not happened yet.
+void disarm_allocation_failure();
+
+// Whether the armed failure happened since the last call to fail_allocation_after.
+[[nodiscard]] bool allocation_failure_injected();
+
+}  // namespace test_support
