@@ -3,8 +3,11 @@
 #include <iostream>
 
 #include "matrix.h"
+#include "program_output.h"
 
 int main() {
+  keep_output_on_terminate();
+
   std::cout << "\n  Dunov - Matrix";
   std::cout << "\n ================\n";
 
@@ -40,5 +43,5 @@ int main() {
     std::cout << "\n  " << error.what() << "\n\n";
   }
   // The last section always ends in the row index error.
-  return 1;
+  return finish_output("Dunov", 1);
 }

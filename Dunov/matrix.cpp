@@ -6,6 +6,14 @@
 Matrix::Matrix(std::size_t rows_wanted, std::size_t cols_wanted)
     : rows(rows_wanted, Row(cols_wanted, 0)), row_count(rows_wanted), col_count(cols_wanted) {}
 
+Matrix& Matrix::operator=(const Matrix& other) {
+  // Copied whole before anything changes: copying row by row in place could fail halfway and
+  // leave rows of mixed lengths under the old counts.
+  Matrix copy(other);
+  *this = std::move(copy);
+  return *this;
+}
+
 Matrix::Matrix(Matrix&& other) noexcept
     : rows(std::move(other.rows)),
       row_count(std::exchange(other.row_count, 0)),

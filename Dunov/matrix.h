@@ -21,7 +21,8 @@ class Matrix {
 
   // Copies are deep: a copy and its source never share storage.
   Matrix(const Matrix&) = default;
-  Matrix& operator=(const Matrix&) = default;
+  // Takes the other's rows and counts. If they cannot be copied, this matrix is left unchanged.
+  Matrix& operator=(const Matrix& other);
   // A moved-from matrix is left with no rows and both counts 0, so that its counts still
   // describe its rows.
   Matrix(Matrix&& other) noexcept;

@@ -1,9 +1,12 @@
 // Kovra: pushes a namespace and a class declared inside it, then shows the stack.
 #include <iostream>
 
+#include "program_output.h"
 #include "scope_stack.h"
 
 int main() {
+  keep_output_on_terminate();
+
   std::cout << "\n  Kovra - ScopeStack";
   std::cout << "\n ====================\n";
 
@@ -13,5 +16,5 @@ int main() {
   stack.show();
 
   std::cout << "\n\n";
-  return 0;
+  return finish_output("Kovra", 0);
 }

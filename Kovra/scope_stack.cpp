@@ -9,6 +9,8 @@ ScopeElement::ScopeElement(std::string element_type, std::string element_name)
 
 std::string ScopeElement::to_text() const {
   std::ostringstream text;
+  // A stream swallows a failure to grow its buffer; let it out instead of returning a cut text.
+  text.exceptions(std::ios_base::badbit);
   text << '(' << type << ',' << name << ')';
   return text.str();
 }

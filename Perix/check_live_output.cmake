@@ -1,5 +1,7 @@
 # Runs PROGRAM (Perix) on the real clock and checks the shape of its whole output, its exit code,
 # an empty standard error, and that its time stamp lies between local times read before and after.
+cmake_minimum_required(VERSION 3.25)
+
 string(TIMESTAMP before "%Y-%m-%d %H:%M:%S")
 execute_process(
   COMMAND "${PROGRAM}"

@@ -5,6 +5,8 @@
 std::string to_padded_text(const std::uint16_t& value) {
   // A stream of its own, so the fill and width never reach std::cout or another call.
   std::ostringstream text;
+  // A stream swallows a failure to grow its buffer; let it out instead of returning a cut text.
+  text.exceptions(std::ios_base::badbit);
   text.fill('0');
   text.width(2);
   text << value;

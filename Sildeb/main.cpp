@@ -2,9 +2,12 @@
 #include <iostream>
 #include <string>
 
+#include "program_output.h"
 #include "titled_logger.h"
 
 int main() {
+  keep_output_on_terminate();
+
   std::cout << "\n  Silde - logger";
   std::cout << "\n ================\n";
 
@@ -19,5 +22,5 @@ int main() {
   std::cout << copy;
 
   std::cout << "\n\n";
-  return 0;
+  return finish_output("Sildeb", 0);
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "allocation_failure.h"
 #include "allocation_hooks.h"
 #include "stdout_capture.h"
 #include "titled_logger.h"
@@ -11,7 +12,23 @@
 namespace {
 
 using test_support::allocation_counts;
+using test_support::expect_every_allocation_failure_handled;
 using test_support::StdoutCapture;
+using test_support::StdoutDiscard;
+
+const std::string kLong = "a title long enough that no string can hold it inline";
+
+TitledLogger with_text() {
+  TitledLogger logger(kLong);
+  logger.append("\n" + kLong);
+  return logger;
+}
+
+std::string inserted(const TitledLogger& logger) {
+  const StdoutCapture capture;
+  std::cout << logger;
+  return capture.text();
+}
 
 struct ArrayTally {
   long news;
@@ -81,6 +98,31 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
     EXPECT_EQ(tally.deletes, c.arrays);
     EXPECT_EQ(allocation_counts().array_live, live_before);
   }
+}
+
+TEST(TitledLoggerAllocationTest, FailedConstructionOrCopyLeavesNoTitleArray) {
+  expect_every_allocation_failure_handled([] { return 0; },
+                                          [](int /*unused*/) { const TitledLogger logger(kLong); });
+  expect_every_allocation_failure_handled(
+      with_text, [](const TitledLogger& logger) { const TitledLogger copy(logger); });
+}
+
+TEST(TitledLoggerAllocationTest, FailedAssignmentOrInsertionChangesNothing) {
+  const TitledLogger source = with_text();
+  const std::string target_before = inserted(TitledLogger("other title, also long enough"));
+  expect_every_allocation_failure_handled(
+      [] { return TitledLogger("other title, also long enough"); },
+      [&](TitledLogger& target) { target = source; },
+      [&](const TitledLogger& target) { EXPECT_EQ(inserted(target), target_before); });
+
+  const std::string before = inserted(with_text());
+  expect_every_allocation_failure_handled(
+      with_text,
+      [](const TitledLogger& logger) {
+        const StdoutDiscard discard;
+        std::cout << logger;
+      },
+      [&](const TitledLogger& logger) { EXPECT_EQ(inserted(logger), before); });
 }
 
 }  // namespace

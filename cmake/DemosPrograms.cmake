@@ -4,9 +4,12 @@
 function(demos_add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
-  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} demos_options)
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_output demos_options)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   set_property(GLOBAL APPEND PROPERTY DEMOS_PROGRAMS ${name})
+  # Kept for the test-only second build that makes allocations fail.
+  set_property(TARGET ${name} PROPERTY DEMOS_SOURCES ${arg_SOURCES})
+  set_property(TARGET ${name} PROPERTY DEMOS_LIBRARIES ${arg_LIBRARIES})
 endfunction()
 
 # demos_add_library(NAME SOURCES <file>...): the class of a folder, shared by its program and tests.

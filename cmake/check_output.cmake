@@ -1,6 +1,8 @@
 # Runs PROGRAM (behind LAUNCHER, a "|"-separated command, if given) with its standard output in
 # the file ACTUAL, then checks that output against EXPECTED byte for byte, the exit code against
 # EXIT_CODE, and that standard error stayed empty.
+cmake_minimum_required(VERSION 3.25)
+
 set(command "${PROGRAM}")
 if(NOT LAUNCHER STREQUAL "")
   string(REPLACE "|" ";" launcher "${LAUNCHER}")

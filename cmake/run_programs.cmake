@@ -1,4 +1,6 @@
 # Runs each program of PROGRAMS ("|"-separated paths) and shows its name, output and exit code.
+cmake_minimum_required(VERSION 3.25)
+
 string(REPLACE "|" ";" programs "${PROGRAMS}")
 foreach(program IN LISTS programs)
   get_filename_component(name "${program}" NAME_WE)

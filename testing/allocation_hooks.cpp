@@ -1,6 +1,7 @@
 #include "allocation_hooks.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -13,6 +14,7 @@ std::atomic<long> array_deletes{0};
 std::atomic<long> requested{0};
 std::atomic<long> countdown{-1};  // allocations to let through before the failure; -1: none
 std::atomic<bool> injected{false};
+std::atomic<bool> report{false};
 
 bool fail_this_one() {
   ++requested;
@@ -21,6 +23,9 @@ bool fail_this_one() {
     if (countdown.compare_exchange_weak(left, left - 1)) {
       if (left == 0) {
         injected = true;
+        if (report) {
+          std::fputs("allocation failed here\n", stderr);
+        }
         return true;
       }
       return false;
@@ -86,6 +91,8 @@ void fail_allocation_after(long skip) {
 void disarm_allocation_failure() { countdown = -1; }
 
 bool allocation_failure_injected() { return injected.load(); }
+
+void report_allocation_failures(bool on) { report = on; }
 
 }  // namespace test_support
 

@@ -1,0 +1,59 @@
+// The scope stack when allocations fail: nothing leaks and a failed push changes nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "allocation_failure.h"
+#include "scope_stack.h"
+#include "stdout_capture.h"
+
+namespace {
+
+using test_support::expect_every_allocation_failure_handled;
+using test_support::StdoutCapture;
+using test_support::StdoutDiscard;
+
+// Long enough that no string holds it inline, so that copying it allocates.
+const std::string kLong = "a text long enough that no string can hold it inline";
+
+ScopeStack two_deep() {
+  ScopeStack stack;
+  stack.push(ScopeElement("namespace " + kLong, "Orvanel " + kLong));
+  stack.push(ScopeElement("class " + kLong, "ScopeStack " + kLong));
+  return stack;
+}
+
+std::string shown(const ScopeStack& stack) {
+  const StdoutCapture capture;
+  stack.show();
+  return capture.text();
+}
+
+TEST(ScopeStackAllocationTest, FailedPushLeavesCountAndOrderAsTheyWere) {
+  const std::string before = shown(two_deep());
+  const ScopeElement element("struct " + kLong, "Inner " + kLong);
+  expect_every_allocation_failure_handled(
+      two_deep, [&](ScopeStack& stack) { stack.push(element); },
+      [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
+}
+
+TEST(ScopeStackAllocationTest, FailedShowLeavesTheStackAsItWas) {
+  const std::string before = shown(two_deep());
+  expect_every_allocation_failure_handled(
+      two_deep,
+      [](const ScopeStack& stack) {
+        const StdoutDiscard discard;
+        stack.show();
+      },
+      [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
+}
+
+TEST(ScopeElementAllocationTest, FailedConstructionAndTextFormLeakNothing) {
+  expect_every_allocation_failure_handled(
+      [] { return 0; }, [](int /*unused*/) { ScopeElement element(kLong, kLong); });
+  expect_every_allocation_failure_handled(
+      [] { return ScopeElement(kLong, kLong); },
+      [](const ScopeElement& element) { static_cast<void>(element.to_text()); });
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "program_output.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+
+namespace {
+
+std::terminate_handler previous_handler = nullptr;
+
+[[noreturn]] void flush_then_terminate() noexcept {
+  try {
+    std::cout.flush();
+  } catch (...) {  // NOLINT(bugprone-empty-catch): ending anyway; the handler below reports
+  }
+  if (previous_handler != nullptr) {
+    previous_handler();
+  }
+  std::abort();
+}
+
+}  // namespace
+
+void keep_output_on_terminate() { previous_handler = std::set_terminate(flush_then_terminate); }
+
+int finish_output(const char* program, int exit_code) {
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout.fail()) {
+    return exit_code;
+  }
+  const int error = errno;
+  std::cerr << program << ": write error";
+  if (error != 0) {
+    std::cerr << ": " << std::strerror(error);  // NOLINT(concurrency-mt-unsafe): one thread
+  }
+  std::cerr << '\n';
+  return 1;
+}
