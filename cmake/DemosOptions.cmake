@@ -19,6 +19,9 @@ else()
               $<$<BOOL:${DEMOS_WERROR}>:-Werror>)
 endif()
 
+# valgrind 3.19 cannot read the DWARF 5 debug information that clang writes by default.
+target_compile_options(demos_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-gdwarf-4>)
+
 # Bounds-checked containers wherever the build is for debugging or testing.
 target_compile_definitions(
   demos_options INTERFACE $<$<OR:$<CONFIG:Debug>,$<BOOL:${BUILD_TESTING}>>:_GLIBCXX_ASSERTIONS>)
