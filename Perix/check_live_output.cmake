@@ -1,11 +1,19 @@
-# Runs PROGRAM (Perix) on the real clock and checks the shape of its whole output, its exit code,
-# an empty standard error, and that its time stamp lies between local times read before and after.
+# Runs PROGRAM (Perix) on the real clock, its standard output in the file ACTUAL, and checks the
+# shape of its whole output, its exit code, an empty standard error, and that its time stamp lies
+# between local times read before and after.
+# LAUNCHER runs it (the Windows build under an emulator, say); with FOLD_CRLF every line break must
+# be CR LF, and is checked as LF.
 cmake_minimum_required(VERSION 3.25)
+
+set(command "${PROGRAM}")
+if(LAUNCHER)
+  set(command "${LAUNCHER}" "${PROGRAM}")
+endif()
 
 string(TIMESTAMP before "%Y-%m-%d %H:%M:%S")
 execute_process(
-  COMMAND "${PROGRAM}"
-  OUTPUT_VARIABLE output
+  COMMAND ${command}
+  OUTPUT_FILE "${ACTUAL}"
   ERROR_VARIABLE error_text
   RESULT_VARIABLE code)
 string(TIMESTAMP after "%Y-%m-%d %H:%M:%S")
@@ -15,6 +23,16 @@ if(NOT code STREQUAL "0")
 endif()
 if(NOT error_text STREQUAL "")
   message(FATAL_ERROR "standard error is not empty:\n${error_text}")
+endif()
+
+if(FOLD_CRLF)
+  include("${CMAKE_CURRENT_LIST_DIR}/../cmake/fold_crlf.cmake")
+  demos_fold_crlf("${ACTUAL}" output problem)
+  if(problem)
+    message(FATAL_ERROR "${problem}")
+  endif()
+else()
+  file(READ "${ACTUAL}" output)
 endif()
 
 set(d "[0-9]")

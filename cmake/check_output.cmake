@@ -1,6 +1,7 @@
 # Runs PROGRAM (behind LAUNCHER, a "|"-separated command, if given) with its standard output in
 # the file ACTUAL, then checks that output against EXPECTED byte for byte, the exit code against
-# EXIT_CODE, and that standard error stayed empty.
+# EXIT_CODE, and that standard error stayed empty. With FOLD_CRLF (a Windows program, whose
+# output is in text mode) every line break must be CR LF, and is compared as LF.
 cmake_minimum_required(VERSION 3.25)
 
 set(command "${PROGRAM}")
@@ -29,11 +30,22 @@ if(NOT error_text STREQUAL "")
   string(APPEND problems "standard error is not empty:\n${error_text}\n")
 endif()
 
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ACTUAL}" "${EXPECTED}"
+set(compared "${ACTUAL}")
+if(FOLD_CRLF)
+  include("${CMAKE_CURRENT_LIST_DIR}/fold_crlf.cmake")
+  demos_fold_crlf("${ACTUAL}" folded problem)
+  if(problem)
+    string(APPEND problems "${problem}\n")
+  endif()
+  set(compared "${ACTUAL}.folded")
+  file(WRITE "${compared}" "${folded}")
+endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${compared}" "${EXPECTED}"
                 RESULT_VARIABLE differs)
 if(differs)
   # Line ends made visible, so a missing or extra space or newline shows.
-  file(READ "${ACTUAL}" actual_text)
+  file(READ "${compared}" actual_text)
   file(READ "${EXPECTED}" expected_text)
   foreach(var actual_text expected_text)
     string(REPLACE "\r" "\\r" ${var} "${${var}}")

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -34,7 +34,7 @@ int finish_output(const char* program, int exit_code) {
   const int error = errno;
   std::cerr << program << ": write error";
   if (error != 0) {
-    std::cerr << ": " << std::strerror(error);  // NOLINT(concurrency-mt-unsafe): one thread
+    std::cerr << ": " << std::generic_category().message(error);
   }
   std::cerr << '\n';
   return 1;
