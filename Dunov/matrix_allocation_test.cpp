@@ -36,8 +36,11 @@ std::string shown(const Matrix& m) {
 TEST(MatrixAllocationTest, FailedConstructionAndCopyLeakNothing) {
   expect_every_allocation_failure_handled([] { return 0; },
                                           [](int /*unused*/) { const Matrix m(3, 4); });
-  expect_every_allocation_failure_handled(three_by_four,
-                                          [](const Matrix& m) { const Matrix copy(m); });
+  expect_every_allocation_failure_handled(three_by_four, [](const Matrix& m) {
+    // The copy is what is under test.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const Matrix copy(m);
+  });
 }
 
 TEST(MatrixAllocationTest, FailedReadsLeaveTheMatrixAsItWas) {

@@ -107,6 +107,7 @@ TEST(MatrixTest, ReadOnlyRowIsACopy) {
   const Matrix m = diagonal_ones_twos_threes();
   Matrix::Row row = m[0];
   row[1] = 99;
+  EXPECT_EQ(row, (Matrix::Row{0, 99, 0, 0}));
   EXPECT_EQ(shown(m), kDiagonal);
 }
 
@@ -148,12 +149,15 @@ TEST(MatrixTest, MovedFromMatrixHasNoRows) {
   Matrix source = diagonal_ones_twos_threes();
   Matrix moved(std::move(source));
   EXPECT_EQ(shown(moved), kDiagonal);
-  EXPECT_EQ(shown(source), "\n");  // NOLINT(bugprone-use-after-move): its state is the point
+  // What a moved-from matrix holds is the point here.
+  // cppcheck-suppress accessMoved
+  EXPECT_EQ(shown(source), "\n");  // NOLINT(bugprone-use-after-move)
   expect_row_index_error([&] { static_cast<void>(source[0]); });
 
   Matrix target;
   target = std::move(moved);
   EXPECT_EQ(shown(target), kDiagonal);
+  // cppcheck-suppress accessMoved
   EXPECT_EQ(shown(moved), "\n");  // NOLINT(bugprone-use-after-move)
 }
 

@@ -88,6 +88,7 @@ TEST(ScopeStackTest, HoldsItsOwnCopyOfThePushedElement) {
     stack.push(element);
     element.type = "class";
     element.name = "Changed";
+    EXPECT_EQ(element.to_text(), "(class,Changed)");
   }
   stack.push(ScopeElement("class", "ScopeStack"));
   EXPECT_EQ(shown(stack), "\n  (namespace,Orvanel)\n  (class,ScopeStack)");

@@ -13,7 +13,7 @@ void GetLocalTime(SYSTEMTIME* reading) {
 
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
   const auto whole_seconds = floor<seconds>(since_epoch);
-  const std::time_t now = static_cast<std::time_t>(whole_seconds.count());
+  const auto now = static_cast<std::time_t>(whole_seconds.count());
 
   // localtime_r need not look at TZ again by itself; tzset makes it honour the current one.
   tzset();

@@ -55,6 +55,7 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
       {"a copy",
        [] {
          const TitledLogger logger("t");
+         // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is under test
          const TitledLogger copy(logger);
        },
        2},
@@ -103,8 +104,11 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
 TEST(TitledLoggerAllocationTest, FailedConstructionOrCopyLeavesNoTitleArray) {
   expect_every_allocation_failure_handled([] { return 0; },
                                           [](int /*unused*/) { const TitledLogger logger(kLong); });
-  expect_every_allocation_failure_handled(
-      with_text, [](const TitledLogger& logger) { const TitledLogger copy(logger); });
+  expect_every_allocation_failure_handled(with_text, [](const TitledLogger& logger) {
+    // The copy is what is under test.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const TitledLogger copy(logger);
+  });
 }
 
 TEST(TitledLoggerAllocationTest, FailedAssignmentOrInsertionChangesNothing) {

@@ -77,6 +77,8 @@ TEST(TitledLoggerTest, InsertionLeavesTheLoggerUnchangedAndChains) {
 TEST(TitledLoggerTest, TitleIsIndependentOfTheCallersString) {
   std::string title = kLongTitle;
   const TitledLogger logger(title);
+  // The constructor takes a reference to constant; this holds it to that.
+  // cppcheck-suppress knownConditionTrueFalse
   EXPECT_EQ(title, kLongTitle);
   title.assign("changed");
   EXPECT_EQ(logger.title(), kLongTitle);
@@ -97,7 +99,11 @@ TEST(TitledLoggerTest, CopyIsIndependentOfItsSource) {
 
 TEST(TitledLoggerTest, SourceOutlivesItsCopy) {
   TitledLogger source(kLongTitle);
-  { const TitledLogger copy(source); }
+  {
+    // The copy is what is under test.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const TitledLogger copy(source);
+  }
   EXPECT_EQ(source.title(), kLongTitle);
   EXPECT_EQ(inserted(source), kLongTitle + " ");
 }
