@@ -1,6 +1,7 @@
 # Build settings shared by every target: warnings and checked standard library builds.
 
 option(DEMOS_WERROR "Treat compiler warnings as errors" OFF)
+option(DEMOS_BENCHMARKS "Build the benchmarks in bench/" OFF)
 option(DEMOS_FAULT_INJECTION "Build the tests that replace operator new to count and fail allocations" ON)
 
 add_library(demos_options INTERFACE)
