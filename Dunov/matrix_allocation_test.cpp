@@ -11,7 +11,7 @@
 namespace {
 
 using test_support::expect_every_allocation_failure_handled;
-using test_support::StdoutCapture;
+using test_support::shown;
 using test_support::StdoutDiscard;
 
 Matrix numbered(std::size_t rows, std::size_t cols) {
@@ -26,12 +26,6 @@ Matrix numbered(std::size_t rows, std::size_t cols) {
 }
 
 Matrix three_by_four() { return numbered(3, 4); }
-
-std::string shown(const Matrix& m) {
-  const StdoutCapture capture;
-  m.show();
-  return capture.text();
-}
 
 TEST(MatrixAllocationTest, FailedConstructionAndCopyLeakNothing) {
   expect_every_allocation_failure_handled([] { return 0; },

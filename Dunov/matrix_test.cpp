@@ -12,13 +12,7 @@
 
 namespace {
 
-using test_support::StdoutCapture;
-
-std::string shown(const Matrix& matrix) {
-  const StdoutCapture capture;
-  matrix.show();
-  return capture.text();
-}
+using test_support::shown;
 
 // The matrix that the demonstration builds first.
 Matrix diagonal_ones_twos_threes() {

@@ -10,7 +10,7 @@
 namespace {
 
 using test_support::expect_every_allocation_failure_handled;
-using test_support::StdoutCapture;
+using test_support::shown;
 using test_support::StdoutDiscard;
 
 // Long enough that no string holds it inline, so that copying it allocates.
@@ -21,12 +21,6 @@ ScopeStack two_deep() {
   stack.push(ScopeElement("namespace " + kLong, "Orvanel " + kLong));
   stack.push(ScopeElement("class " + kLong, "ScopeStack " + kLong));
   return stack;
-}
-
-std::string shown(const ScopeStack& stack) {
-  const StdoutCapture capture;
-  stack.show();
-  return capture.text();
 }
 
 TEST(ScopeStackAllocationTest, FailedPushLeavesCountAndOrderAsTheyWere) {

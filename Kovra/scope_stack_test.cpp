@@ -9,13 +9,8 @@
 
 namespace {
 
+using test_support::shown;
 using test_support::StdoutCapture;
-
-std::string shown(const ScopeStack& stack) {
-  const StdoutCapture capture;
-  stack.show();
-  return capture.text();
-}
 
 ScopeStack stack_of(const std::vector<ScopeElement>& elements) {
   ScopeStack stack;

@@ -5,9 +5,10 @@
 # be CR LF, and is checked as LF.
 cmake_minimum_required(VERSION 3.25)
 
-set(command "${PROGRAM}")
-if(LAUNCHER)
-  set(command "${LAUNCHER}" "${PROGRAM}")
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/launched_command.cmake")
+demos_launched_command(command)
+if(NOT command)
+  return()
 endif()
 
 string(TIMESTAMP before "%Y-%m-%d %H:%M:%S")

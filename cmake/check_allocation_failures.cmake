@@ -6,15 +6,10 @@
 # without it the program ends through the uncaught std::bad_alloc.
 cmake_minimum_required(VERSION 3.25)
 
-set(command "${PROGRAM}")
-if(NOT LAUNCHER STREQUAL "")
-  string(REPLACE "|" ";" launcher "${LAUNCHER}")
-  list(GET launcher 0 tool)
-  if(NOT EXISTS "${tool}")
-    message(NOTICE "SKIPPED: the launcher '${tool}' is not installed")
-    return()
-  endif()
-  set(command ${launcher} "${PROGRAM}")
+include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
+demos_launched_command(command)
+if(NOT command)
+  return()
 endif()
 
 file(READ "${EXPECTED}" expected)

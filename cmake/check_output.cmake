@@ -4,16 +4,10 @@
 # output is in text mode) every line break must be CR LF, and is compared as LF.
 cmake_minimum_required(VERSION 3.25)
 
-set(command "${PROGRAM}")
-if(NOT LAUNCHER STREQUAL "")
-  string(REPLACE "|" ";" launcher "${LAUNCHER}")
-  list(GET launcher 0 tool)
-  if(NOT EXISTS "${tool}")
-    # The test's SKIP_REGULAR_EXPRESSION turns this into a skipped test, not a pass.
-    message(NOTICE "SKIPPED: the launcher '${tool}' is not installed")
-    return()
-  endif()
-  set(command ${launcher} "${PROGRAM}")
+include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
+demos_launched_command(command)
+if(NOT command)
+  return()
 endif()
 
 execute_process(

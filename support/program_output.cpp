@@ -23,7 +23,13 @@ std::terminate_handler previous_handler = nullptr;
 
 }  // namespace
 
-void keep_output_on_terminate() { previous_handler = std::set_terminate(flush_then_terminate); }
+void keep_output_on_terminate() {
+  const std::terminate_handler replaced = std::set_terminate(flush_then_terminate);
+  // Installed twice, it must not hand on to itself.
+  if (replaced != flush_then_terminate) {
+    previous_handler = replaced;
+  }
+}
 
 int finish_output(const char* program, int exit_code) {
   errno = 0;

@@ -8,24 +8,31 @@
 
 namespace test_support {
 
-// Puts a string buffer in place of std::cout's for the capture's lifetime, so that a test can
-// compare every byte that the code under test wrote.
-class StdoutCapture {
+// Puts a `Buffer` in place of std::cout's for its lifetime, then gives std::cout its own back.
+template <typename Buffer>
+class ScopedStdoutBuffer {
  public:
-  StdoutCapture() : previous_(std::cout.rdbuf(&buffer_)) {}
-  ~StdoutCapture() { std::cout.rdbuf(previous_); }
+  ScopedStdoutBuffer() : previous_(std::cout.rdbuf(&buffer_)) {}
+  ~ScopedStdoutBuffer() { std::cout.rdbuf(previous_); }
 
-  StdoutCapture(const StdoutCapture&) = delete;
-  StdoutCapture& operator=(const StdoutCapture&) = delete;
-  StdoutCapture(StdoutCapture&&) = delete;
-  StdoutCapture& operator=(StdoutCapture&&) = delete;
+  ScopedStdoutBuffer(const ScopedStdoutBuffer&) = delete;
+  ScopedStdoutBuffer& operator=(const ScopedStdoutBuffer&) = delete;
+  ScopedStdoutBuffer(ScopedStdoutBuffer&&) = delete;
+  ScopedStdoutBuffer& operator=(ScopedStdoutBuffer&&) = delete;
 
-  // Everything written since the capture began.
-  [[nodiscard]] std::string text() const { return buffer_.str(); }
+ protected:
+  [[nodiscard]] const Buffer& buffer() const { return buffer_; }
 
  private:
-  std::stringbuf buffer_;
+  Buffer buffer_;
   std::streambuf* previous_;
+};
+
+// Captures everything written to std::cout, so that a test can compare every byte.
+class StdoutCapture : public ScopedStdoutBuffer<std::stringbuf> {
+ public:
+  // Everything written since the capture began.
+  [[nodiscard]] std::string text() const { return buffer().str(); }
 };
 
 // A stream buffer that accepts and discards everything, allocating nothing.
@@ -37,21 +44,16 @@ class DiscardingBuffer : public std::streambuf {
   }
 };
 
-// Puts a discarding buffer in place of std::cout's for its lifetime: for code whose output does
-// not matter to the test, or that must write without the capture itself allocating.
-class StdoutDiscard {
- public:
-  StdoutDiscard() : previous_(std::cout.rdbuf(&buffer_)) {}
-  ~StdoutDiscard() { std::cout.rdbuf(previous_); }
+// Discards what std::cout is given: for code whose output does not matter, or that must write
+// without the capture itself allocating.
+using StdoutDiscard = ScopedStdoutBuffer<DiscardingBuffer>;
 
-  StdoutDiscard(const StdoutDiscard&) = delete;
-  StdoutDiscard& operator=(const StdoutDiscard&) = delete;
-  StdoutDiscard(StdoutDiscard&&) = delete;
-  StdoutDiscard& operator=(StdoutDiscard&&) = delete;
-
- private:
-  DiscardingBuffer buffer_;
-  std::streambuf* previous_;
-};
+// What `object.show()` writes to std::cout.
+template <typename Shown>
+std::string shown(const Shown& object) {
+  const StdoutCapture capture;
+  object.show();
+  return capture.text();
+}
 
 }  // namespace test_support
