@@ -34,5 +34,6 @@ function(demos_add_run_target)
     COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=${joined}" -P "${PROJECT_SOURCE_DIR}/cmake/run_programs.cmake"
     DEPENDS ${programs}
     USES_TERMINAL
+    VERBATIM
     COMMENT "Running every program")
 endfunction()
