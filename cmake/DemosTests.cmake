@@ -51,18 +51,34 @@ endfunction()
 
 set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
 set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
+set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
 find_program(DEMOS_VALGRIND_EXECUTABLE valgrind)
+find_program(DEMOS_STRACE_EXECUTABLE strace)
 option(DEMOS_VALGRIND "Run every program under valgrind as a test" ON)
 
-# demos_add_failure_tests(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [CATCHES]
-#                         [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
-# The program under failure: a run under valgrind that must be free of errors and leaks, a run
-# whose standard output cannot be written, and runs in which each allocation in turn fails.
+# demos_add_program_checks(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [CATCHES]
+#                          [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
+# The program beyond its plain output test: one write to standard output in a whole run, a run
+# under valgrind that must be free of errors and leaks, a run whose standard output cannot be
+# written, and runs in which each allocation in turn fails.
 # CATCHES: the program catches std::exception and reports it on standard output.
-function(demos_add_failure_tests program)
+function(demos_add_program_checks program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES" "EXPECTED;EXIT_CODE" "LAUNCHER;ENVIRONMENT")
   if(NOT DEFINED arg_EXIT_CODE)
     set(arg_EXIT_CODE 0)
+  endif()
+
+  list(JOIN arg_LAUNCHER "|" launcher)
+
+  if(DEMOS_STRACE_EXECUTABLE)
+    add_test(
+      NAME ${program}.single_write
+      COMMAND
+        ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
+        "-DSTRACE=${DEMOS_STRACE_EXECUTABLE}"
+        "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${program}.single_write" -P
+        "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}")
+    set_tests_properties(${program}.single_write PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
   endif()
 
   if(DEMOS_VALGRIND AND DEMOS_VALGRIND_EXECUTABLE)
@@ -90,7 +106,6 @@ function(demos_add_failure_tests program)
     target_link_libraries(
       ${failing} PRIVATE ${libraries} program_output demos_allocation_hooks
                          demos_allocation_failure_from_environment demos_options)
-    list(JOIN arg_LAUNCHER "|" launcher)
     add_test(
       NAME ${program}.allocation_failures
       COMMAND
