@@ -1,6 +1,12 @@
-# Tests: one line per unit test binary and per program output test.
+# Tests: one line per unit test binary, per program output test and per program's other checks.
+# Tools that a check needs are optional: without them the check is not registered or is skipped.
 
 set(DEMOS_CHECK_OUTPUT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_output.cmake")
+set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
+set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
+set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
+find_program(DEMOS_VALGRIND_EXECUTABLE valgrind)
+find_program(DEMOS_STRACE_EXECUTABLE strace)
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
 function(demos_add_unit_test name)
@@ -48,13 +54,6 @@ function(demos_add_output_test program)
     set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
   endif()
 endfunction()
-
-set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
-set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
-set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
-find_program(DEMOS_VALGRIND_EXECUTABLE valgrind)
-find_program(DEMOS_STRACE_EXECUTABLE strace)
-option(DEMOS_VALGRIND "Run every program under valgrind as a test" ON)
 
 # demos_add_program_checks(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [CATCHES]
 #                          [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])

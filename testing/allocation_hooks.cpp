@@ -11,13 +11,11 @@ std::atomic<long> plain_live{0};
 std::atomic<long> array_live{0};
 std::atomic<long> array_news{0};
 std::atomic<long> array_deletes{0};
-std::atomic<long> requested{0};
 std::atomic<long> countdown{-1};  // allocations to let through before the failure; -1: none
 std::atomic<bool> injected{false};
 std::atomic<bool> report{false};
 
 bool fail_this_one() {
-  ++requested;
   long left = countdown.load();
   while (left >= 0) {
     if (countdown.compare_exchange_weak(left, left - 1)) {
@@ -80,8 +78,6 @@ namespace test_support {
 AllocationCounts allocation_counts() {
   return {plain_live.load(), array_live.load(), array_news.load(), array_deletes.load()};
 }
-
-long allocations_requested() { return requested.load(); }
 
 void fail_allocation_after(long skip) {
   injected = false;

@@ -15,9 +15,6 @@ struct AllocationCounts {
 
 [[nodiscard]] AllocationCounts allocation_counts();
 
-// Counts how many allocations have been asked for so far, failed ones included.
-[[nodiscard]] long allocations_requested();
-
 // Makes the allocation that comes `skip` allocations from now fail, once: the throwing forms
 // throw std::bad_alloc and the nothrow forms return null. Replaces any earlier arming.
 void fail_allocation_after(long skip);
