@@ -6,7 +6,9 @@
 #include <string>
 
 // The logger's text is the string itself, grown with the string's own operations; the title is a
-// separate NUL-terminated array that this logger alone owns and that never changes.
+// separate NUL-terminated array that this logger alone owns and that never changes. std::string
+// has no virtual destructor: a logger must not be deleted through a pointer to its base, or its
+// title would never be released.
 class TitledLogger : public std::string {
  public:
   // An empty text under a copy of `title`. The title reads back up to its first NUL.
