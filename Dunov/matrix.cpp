@@ -17,16 +17,13 @@ Matrix& Matrix::operator=(const Matrix& other) {
 Matrix::Matrix(Matrix&& other) noexcept
     : rows(std::move(other.rows)),
       row_count(std::exchange(other.row_count, 0)),
-      col_count(std::exchange(other.col_count, 0)) {
-  other.rows.clear();
-}
+      col_count(std::exchange(other.col_count, 0)) {}
 
 Matrix& Matrix::operator=(Matrix&& other) noexcept {
   if (this != &other) {
     rows = std::move(other.rows);
     row_count = std::exchange(other.row_count, 0);
     col_count = std::exchange(other.col_count, 0);
-    other.rows.clear();
   }
   return *this;
 }
