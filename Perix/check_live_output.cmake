@@ -7,9 +7,6 @@ cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/launched_command.cmake")
 demos_launched_command(command)
-if(NOT command)
-  return()
-endif()
 
 string(TIMESTAMP before "%Y-%m-%d %H:%M:%S")
 execute_process(

@@ -8,9 +8,6 @@ cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
 demos_launched_command(command)
-if(NOT command)
-  return()
-endif()
 
 file(READ "${EXPECTED}" expected)
 file(MAKE_DIRECTORY "${WORK}")

@@ -4,9 +4,6 @@ cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
 demos_launched_command(command)
-if(NOT command)
-  return()
-endif()
 
 execute_process(
   COMMAND "${STRACE}" -f -qq -e trace=write -o "${WORK}.strace" ${command}
