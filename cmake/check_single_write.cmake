@@ -7,8 +7,7 @@ demos_launched_command(command)
 
 execute_process(
   COMMAND "${STRACE}" -f -qq -e trace=write -o "${WORK}.strace" ${command}
-  OUTPUT_FILE "${WORK}.output"
-  RESULT_VARIABLE code)
+  OUTPUT_FILE "${WORK}.output")
 file(STRINGS "${WORK}.strace" writes REGEX "write\\(1,")
 list(LENGTH writes count)
 if(NOT count EQUAL 1)
