@@ -1,6 +1,7 @@
 #include "scope_stack.h"
 
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -9,9 +10,13 @@ ScopeElement::ScopeElement(std::string element_type, std::string element_name)
 
 std::string ScopeElement::to_text() const {
   std::ostringstream text;
-  // A stream swallows a failure to grow its buffer; let it out instead of returning a cut text.
-  text.exceptions(std::ios_base::badbit);
   text << '(' << type << ',' << name << ')';
+  // A string stream fails only when its buffer cannot grow. Standard libraries report that
+  // differently (some let std::bad_alloc out, some only set badbit), so it is made one report here
+  // instead of a cut text.
+  if (!text) {
+    throw std::bad_alloc();
+  }
   return text.str();
 }
 

@@ -1,15 +1,19 @@
 #include "time_stamp.h"
 
+#include <new>
 #include <sstream>
 
 std::string to_padded_text(const std::uint16_t& value) {
   // A stream of its own, so the fill and width never reach std::cout or another call.
   std::ostringstream text;
-  // A stream swallows a failure to grow its buffer; let it out instead of returning a cut text.
-  text.exceptions(std::ios_base::badbit);
   text.fill('0');
   text.width(2);
   text << value;
+  // A string stream fails only when its buffer cannot grow; that is reported as the allocation
+  // failure it is, whichever way the standard library signals it, instead of as a cut text.
+  if (!text) {
+    throw std::bad_alloc();
+  }
   return text.str();
 }
 
