@@ -3,8 +3,24 @@
 #include <iostream>
 #include <utility>
 
+// Rows are appended one by one to the member, never built by a vector constructor: if a row
+// cannot be made, the member's destructor releases the rows already appended. (Some standard
+// libraries' fill and copy constructors leak the elements they have built when a later one
+// throws.)
 Matrix::Matrix(std::size_t rows_wanted, std::size_t cols_wanted)
-    : rows(rows_wanted, Row(cols_wanted, 0)), row_count(rows_wanted), col_count(cols_wanted) {}
+    : row_count(rows_wanted), col_count(cols_wanted) {
+  rows.reserve(row_count);
+  for (std::size_t r = 0; r < row_count; ++r) {
+    rows.emplace_back(col_count, 0);
+  }
+}
+
+Matrix::Matrix(const Matrix& other) : row_count(other.row_count), col_count(other.col_count) {
+  rows.reserve(row_count);
+  for (const Row& row : other.rows) {
+    rows.push_back(row);
+  }
+}
 
 Matrix& Matrix::operator=(const Matrix& other) {
   // Copied whole before anything changes: copying row by row in place could fail halfway and
@@ -14,14 +30,15 @@ Matrix& Matrix::operator=(const Matrix& other) {
   return *this;
 }
 
+// std::exchange leaves the source's rows empty, which a plain move of a vector does not promise.
 Matrix::Matrix(Matrix&& other) noexcept
-    : rows(std::move(other.rows)),
+    : rows(std::exchange(other.rows, {})),
       row_count(std::exchange(other.row_count, 0)),
       col_count(std::exchange(other.col_count, 0)) {}
 
 Matrix& Matrix::operator=(Matrix&& other) noexcept {
   if (this != &other) {
-    rows = std::move(other.rows);
+    rows = std::exchange(other.rows, {});
     row_count = std::exchange(other.row_count, 0);
     col_count = std::exchange(other.col_count, 0);
   }

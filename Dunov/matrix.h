@@ -20,7 +20,7 @@ class Matrix {
   explicit Matrix(std::size_t rows_wanted = 3, std::size_t cols_wanted = 4);
 
   // Copies are deep: a copy and its source never share storage.
-  Matrix(const Matrix&) = default;
+  Matrix(const Matrix& other);
   // Takes the other's rows and counts. If they cannot be copied, this matrix is left unchanged.
   Matrix& operator=(const Matrix& other);
   // A moved-from matrix is left with no rows and both counts 0, so that its counts still
