@@ -9,6 +9,14 @@
 
 namespace test_support {
 
+// How many allocations `operation()` makes when none fails.
+template <typename Operation>
+[[nodiscard]] long allocations_made_by(Operation operation) {
+  const long before = allocation_counts().made;
+  operation();
+  return allocation_counts().made - before;
+}
+
 // For N = 0, 1, 2 ... until `operate` runs through: makes a fresh subject with `make`, makes the
 // allocation N of `operate(subject)` fail, and expects std::bad_alloc to come out, every block
 // allocated during the failed operation to be released, and `check(subject)` to hold (the state

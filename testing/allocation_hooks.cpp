@@ -7,6 +7,7 @@
 
 namespace {
 
+std::atomic<long> made{0};
 std::atomic<long> plain_live{0};
 std::atomic<long> array_live{0};
 std::atomic<long> array_news{0};
@@ -40,6 +41,7 @@ void* allocate(std::size_t size, Form form) noexcept {
   }
   void* block = std::malloc(size == 0 ? 1 : size);
   if (block != nullptr) {
+    ++made;
     if (form == Form::array) {
       ++array_live;
       ++array_news;
@@ -76,7 +78,7 @@ void release(void* block, Form form) noexcept {
 namespace test_support {
 
 AllocationCounts allocation_counts() {
-  return {plain_live.load(), array_live.load(), array_news.load(), array_deletes.load()};
+  return {made.load(), plain_live.load(), array_live.load(), array_news.load(), array_deletes.load()};
 }
 
 void fail_allocation_after(long skip) {

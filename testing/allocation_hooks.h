@@ -7,6 +7,7 @@
 namespace test_support {
 
 struct AllocationCounts {
+  long made;           // allocations of every form made so far
   long plain_live;     // blocks from the plain forms of new not yet deleted
   long array_live;     // blocks from the array forms of new not yet deleted
   long array_news;     // array allocations made so far
