@@ -88,6 +88,7 @@ function(demos_add_program_checks program)
       EXIT_CODE ${arg_EXIT_CODE}
       LAUNCHER ${arg_LAUNCHER} "${DEMOS_VALGRIND_EXECUTABLE}" -q --error-exitcode=99
                --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all
+               "--suppressions=${PROJECT_SOURCE_DIR}/testing/valgrind.supp"
       ENVIRONMENT ${arg_ENVIRONMENT})
   endif()
 
