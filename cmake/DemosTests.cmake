@@ -1,12 +1,44 @@
 # Tests: one line per unit test binary, per program output test and per program's other checks.
 # Tools that a check needs are optional: without them the check is not registered or is skipped.
+# Every test has a time limit that fits it, so that a hung run fails instead of waiting.
 
 set(DEMOS_CHECK_OUTPUT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_output.cmake")
 set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
 set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
 set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
-find_program(DEMOS_VALGRIND_EXECUTABLE valgrind)
-find_program(DEMOS_STRACE_EXECUTABLE strace)
+
+# A cross build runs its programs through CMAKE_CROSSCOMPILING_EMULATOR (Wine for the Windows
+# build), the program checks as well as the unit tests; without one, only what can run here runs.
+set(DEMOS_EMULATOR "")
+set(DEMOS_CAN_RUN_PROGRAMS TRUE)
+if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
+    list(POP_FRONT emulator emulator_tool)
+    find_program(DEMOS_EMULATOR_EXECUTABLE "${emulator_tool}")
+    list(PREPEND emulator "${DEMOS_EMULATOR_EXECUTABLE}")
+    list(JOIN emulator "|" DEMOS_EMULATOR)
+  else()
+    set(DEMOS_CAN_RUN_PROGRAMS FALSE)
+  endif()
+endif()
+# Output of a Windows program is in text mode: every line break must be CR LF.
+set(DEMOS_FOLD_CRLF ${WIN32})
+
+# Tracing system calls and checking memory mean something only for a program that runs natively
+# on Linux: under an emulator they would watch the emulator.
+set(DEMOS_NATIVE_LINUX FALSE)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+  set(DEMOS_NATIVE_LINUX TRUE)
+  find_program(DEMOS_VALGRIND_EXECUTABLE valgrind)
+  find_program(DEMOS_STRACE_EXECUTABLE strace)
+endif()
+
+# Time limits in seconds, each well above what the kind of test takes here under an emulator.
+set(DEMOS_TIMEOUT_UNIT 30)
+set(DEMOS_TIMEOUT_RUN 60)
+set(DEMOS_TIMEOUT_VALGRIND 180)
+set(DEMOS_TIMEOUT_ALLOCATION_FAILURES 600)
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
 function(demos_add_unit_test name)
@@ -15,7 +47,8 @@ function(demos_add_unit_test name)
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} demos_test_support GTest::gtest_main
                                         demos_options)
   # Listed when the tests run, not at build time, so instrumented builds need no extra step.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DEMOS_TIMEOUT_RUN}
+                       PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_UNIT})
 endfunction()
 
 # demos_add_allocation_test(NAME SOURCES <file>... LIBRARIES <target>...)
@@ -28,31 +61,50 @@ function(demos_add_allocation_test name)
   endif()
 endfunction()
 
-# demos_add_output_test(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [NAME <suffix>]
+# demos_add_check(NAME SCRIPT <file> TIMEOUT <seconds> [ENVIRONMENT <VAR=value>...] [ARGS <-Dvar=value>...])
+# A test that runs a check script with ARGS, the emulator that runs this build's programs, and
+# whether their line breaks are CR LF. A script says "SKIPPED: " where a tool it needs is missing.
+function(demos_add_check name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT;TIMEOUT" "ENVIRONMENT;ARGS")
+  add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${arg_ARGS} "-DEMULATOR=${DEMOS_EMULATOR}"
+                                "-DFOLD_CRLF=${DEMOS_FOLD_CRLF}" -P "${arg_SCRIPT}")
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: " TIMEOUT
+                                          ${arg_TIMEOUT})
+  if(arg_ENVIRONMENT)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
+  endif()
+endfunction()
+
+# demos_add_output_test(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [NAME <suffix>] [TIMEOUT <seconds>]
 #                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # Runs the program once and checks its whole standard output against EXPECTED byte for byte,
 # its exit code (0 unless given) and that it wrote nothing to standard error.
 function(demos_add_output_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;EXIT_CODE;NAME" "LAUNCHER;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;EXIT_CODE;NAME;TIMEOUT"
+                        "LAUNCHER;ENVIRONMENT")
+  if(NOT DEMOS_CAN_RUN_PROGRAMS)
+    return()
+  endif()
   if(NOT DEFINED arg_EXIT_CODE)
     set(arg_EXIT_CODE 0)
+  endif()
+  if(NOT DEFINED arg_TIMEOUT)
+    set(arg_TIMEOUT ${DEMOS_TIMEOUT_RUN})
   endif()
   set(test_name ${program}.output)
   if(DEFINED arg_NAME)
     string(APPEND test_name ".${arg_NAME}")
   endif()
   list(JOIN arg_LAUNCHER "|" launcher)
-  add_test(
-    NAME ${test_name}
-    COMMAND
-      ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${program}>"
-      "-DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
-      "-DLAUNCHER=${launcher}" "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual" -P
-      "${DEMOS_CHECK_OUTPUT_SCRIPT}")
-  set_tests_properties(${test_name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
-  if(arg_ENVIRONMENT)
-    set_tests_properties(${test_name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
-  endif()
+  cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+  demos_add_check(
+    ${test_name}
+    SCRIPT "${DEMOS_CHECK_OUTPUT_SCRIPT}"
+    TIMEOUT ${arg_TIMEOUT}
+    ENVIRONMENT ${arg_ENVIRONMENT}
+    ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
+         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
+         "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
 endfunction()
 
 # demos_add_program_checks(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [CATCHES]
@@ -63,39 +115,48 @@ endfunction()
 # CATCHES: the program catches std::exception and reports it on standard output.
 function(demos_add_program_checks program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES" "EXPECTED;EXIT_CODE" "LAUNCHER;ENVIRONMENT")
+  if(NOT DEMOS_CAN_RUN_PROGRAMS)
+    return()
+  endif()
   if(NOT DEFINED arg_EXIT_CODE)
     set(arg_EXIT_CODE 0)
   endif()
-
   list(JOIN arg_LAUNCHER "|" launcher)
+  cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/${program}")
 
-  if(DEMOS_STRACE_EXECUTABLE)
-    add_test(
-      NAME ${program}.single_write
-      COMMAND
-        ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
-        "-DSTRACE=${DEMOS_STRACE_EXECUTABLE}"
-        "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${program}.single_write" -P
-        "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}")
-    set_tests_properties(${program}.single_write PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+  if(DEMOS_NATIVE_LINUX AND DEMOS_STRACE_EXECUTABLE)
+    demos_add_check(
+      ${program}.single_write
+      SCRIPT "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}"
+      TIMEOUT ${DEMOS_TIMEOUT_RUN}
+      ENVIRONMENT ${arg_ENVIRONMENT}
+      ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
+           "-DEXIT_CODE=${arg_EXIT_CODE}" "-DSTRACE=${DEMOS_STRACE_EXECUTABLE}"
+           "-DWORK=${work}.single_write")
   endif()
 
-  if(DEMOS_VALGRIND AND DEMOS_VALGRIND_EXECUTABLE)
+  if(DEMOS_NATIVE_LINUX AND DEMOS_VALGRIND AND DEMOS_VALGRIND_EXECUTABLE)
     demos_add_output_test(
       ${program}
       NAME valgrind
       EXPECTED ${arg_EXPECTED}
       EXIT_CODE ${arg_EXIT_CODE}
+      TIMEOUT ${DEMOS_TIMEOUT_VALGRIND}
       LAUNCHER ${arg_LAUNCHER} "${DEMOS_VALGRIND_EXECUTABLE}" -q --error-exitcode=99
                --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all
                "--suppressions=${PROJECT_SOURCE_DIR}/testing/valgrind.supp"
       ENVIRONMENT ${arg_ENVIRONMENT})
   endif()
 
+  # The Linux device on which every write fails; a Windows program run under Wine writes to it
+  # as well.
   if(EXISTS /dev/full)
-    add_test(NAME ${program}.write_error
-             COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}" -P
-                     "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}")
+    demos_add_check(
+      ${program}.write_error
+      SCRIPT "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}"
+      TIMEOUT ${DEMOS_TIMEOUT_RUN}
+      ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}")
   endif()
 
   if(DEMOS_FAULT_INJECTION)
@@ -106,19 +167,13 @@ function(demos_add_program_checks program)
     target_link_libraries(
       ${failing} PRIVATE ${libraries} program_output demos_allocation_hooks
                          demos_allocation_failure_from_environment demos_options)
-    add_test(
-      NAME ${program}.allocation_failures
-      COMMAND
-        ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${failing}>"
-        "-DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
-        "-DCATCHES=${arg_CATCHES}" "-DLAUNCHER=${launcher}"
-        "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${program}.allocation_failures" -P
-        "${DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT}")
-    set_tests_properties(${program}.allocation_failures PROPERTIES SKIP_REGULAR_EXPRESSION
-                                                                   "SKIPPED: ")
-    if(arg_ENVIRONMENT)
-      set_tests_properties(${program}.allocation_failures PROPERTIES ENVIRONMENT
-                                                                     "${arg_ENVIRONMENT}")
-    endif()
+    demos_add_check(
+      ${program}.allocation_failures
+      SCRIPT "${DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT}"
+      TIMEOUT ${DEMOS_TIMEOUT_ALLOCATION_FAILURES}
+      ENVIRONMENT ${arg_ENVIRONMENT}
+      ARGS "-DPROGRAM=$<TARGET_FILE:${failing}>" "-DLAUNCHER=${launcher}"
+           "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
+           "-DCATCHES=${arg_CATCHES}" "-DWORK=${work}.allocation_failures")
   endif()
 endfunction()

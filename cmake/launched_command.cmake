@@ -1,16 +1,19 @@
-# demos_launched_command(<var>): sets <var> to the command that runs PROGRAM, behind LAUNCHER (a
-# "|"-separated command line) if one is given. If the launcher is not installed, it says
-# "SKIPPED: ..." instead, which the test's SKIP_REGULAR_EXPRESSION turns into a skipped test, and
-# ends the calling script: a macro, so that its return() is the script's own.
+# demos_launched_command(<var>): sets <var> to the command that runs PROGRAM: behind EMULATOR (a
+# "|"-separated command line that runs a cross-built program, such as Wine) if one is given, and
+# that behind LAUNCHER (likewise, such as faketime or valgrind) if one is given. If either is not
+# installed, it says "SKIPPED: ..." instead, which the test's SKIP_REGULAR_EXPRESSION turns into a
+# skipped test, and ends the calling script: a macro, so that its return() is the script's own.
 macro(demos_launched_command var)
   set(${var} "${PROGRAM}")
-  if(NOT "${LAUNCHER}" STREQUAL "")
-    string(REPLACE "|" ";" demos_launcher "${LAUNCHER}")
-    list(GET demos_launcher 0 demos_tool)
-    if(NOT EXISTS "${demos_tool}")
-      message(NOTICE "SKIPPED: the launcher '${demos_tool}' is not installed")
-      return()
+  foreach(demos_wrapper IN ITEMS "${EMULATOR}" "${LAUNCHER}")
+    if(NOT demos_wrapper STREQUAL "")
+      string(REPLACE "|" ";" demos_wrapper "${demos_wrapper}")
+      list(GET demos_wrapper 0 demos_tool)
+      if(NOT EXISTS "${demos_tool}")
+        message(NOTICE "SKIPPED: '${demos_tool}' is not installed")
+        return()
+      endif()
+      set(${var} ${demos_wrapper} ${${var}})
     endif()
-    set(${var} ${demos_launcher} "${PROGRAM}")
-  endif()
+  endforeach()
 endmacro()
