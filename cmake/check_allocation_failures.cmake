@@ -1,56 +1,79 @@
 # Runs PROGRAM, a build whose allocations can be made to fail, once for each N = 1, 2, ... with
 # DEMOS_FAIL_ALLOCATION=N, until a run reaches no failure and so must be the normal run (EXPECTED
-# on standard output, EXIT_CODE, nothing on standard error). Every run in which the failure
-# happened must have kept what it wrote before it: a prefix of EXPECTED, never shorter than the
-# run before. With CATCHES the program reports the failure on standard output and returns 1;
-# without it the program ends through the uncaught std::bad_alloc.
+# on standard output, EXIT_CODE, nothing on standard error). At the failure the program reports on
+# standard error how many bytes it had written to standard output by then; all of them must have
+# reached the output file, and they must be the start of EXPECTED. With CATCHES the program then
+# reports the failure on standard output and returns 1; without it the program ends through the
+# uncaught std::bad_alloc and writes nothing more.
+# EMULATOR and LAUNCHER run PROGRAM (see launched_command.cmake). With FOLD_CRLF (a Windows
+# program, whose output is in text mode) every line break must be CR LF.
+# Output is compared as bytes in hex, because file(READ) drops the CR of a CR LF.
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
 demos_launched_command(command)
 
+# The bytes that `text` is written as, in hex: with FOLD_CRLF every LF is written as CR LF.
+function(written_as_hex var text)
+  if(FOLD_CRLF)
+    string(REPLACE "\n" "\r\n" text "${text}")
+  endif()
+  string(HEX "${text}" hex)
+  set(${var} "${hex}" PARENT_SCOPE)
+endfunction()
+
 file(READ "${EXPECTED}" expected)
+written_as_hex(expected_hex "${expected}")
+written_as_hex(report_hex "\n  std::bad_alloc\n\n")
+set(marker_pattern "allocation failed here after (-?[0-9]+) bytes of standard output\n")
+set(output "${WORK}/output.txt")
 file(MAKE_DIRECTORY "${WORK}")
-set(marker "allocation failed here\n")
-set(report "\n  std::bad_alloc\n\n")
 set(limit 100000)
 
 function(fail n why)
-  message(NOTICE "with allocation ${n} failing: ${why}")
+  file(READ "${output}" shown)
+  message(NOTICE "with allocation ${n} failing: ${why}\nstandard output:\n${shown}")
   message(FATAL_ERROR "allocation failure check failed")
 endfunction()
 
-# Sets `${result}` to whether `text` begins with `prefix`.
-function(begins_with result text prefix)
-  string(LENGTH "${prefix}" length)
-  string(SUBSTRING "${text}" 0 ${length} head)
-  if(head STREQUAL prefix)
-    set(${result} TRUE PARENT_SCOPE)
-  else()
-    set(${result} FALSE PARENT_SCOPE)
-  endif()
-endfunction()
-
-set(previous "")
 set(n 1)
 while(TRUE)
   set(ENV{DEMOS_FAIL_ALLOCATION} ${n})
   execute_process(
     COMMAND ${command}
-    OUTPUT_FILE "${WORK}/output.txt"
+    OUTPUT_FILE "${output}"
     ERROR_VARIABLE error_text
     RESULT_VARIABLE code)
-  file(READ "${WORK}/output.txt" output)
+  string(REPLACE "\r\n" "\n" error_text "${error_text}")
+  file(READ "${output}" output_hex HEX)
 
-  string(FIND "${error_text}" "${marker}" at)
-  if(at EQUAL -1)
-    if(NOT code STREQUAL EXIT_CODE OR NOT output STREQUAL expected OR NOT error_text STREQUAL "")
+  if(NOT error_text MATCHES "${marker_pattern}")
+    if(NOT code STREQUAL EXIT_CODE OR NOT output_hex STREQUAL expected_hex
+       OR NOT error_text STREQUAL "")
       fail(${n} "no failure was reached, yet the run was not the normal one: exit code '${code}', "
-                "standard error '${error_text}', standard output:\n${output}")
+                "standard error '${error_text}'")
     endif()
     break()
   endif()
-  string(REPLACE "${marker}" "" error_text "${error_text}")
+  set(written_bytes ${CMAKE_MATCH_1})
+  string(REGEX REPLACE "${marker_pattern}" "" error_text "${error_text}")
+  if(written_bytes LESS 0)
+    fail(${n} "the program could not tell how much it had written")
+  endif()
+
+  math(EXPR written_digits "${written_bytes} * 2")
+  string(LENGTH "${output_hex}" output_digits)
+  if(output_digits LESS written_digits)
+    math(EXPR reached "${output_digits} / 2")
+    fail(${n} "${written_bytes} bytes had been written before the failure, "
+              "but only ${reached} reached standard output")
+  endif()
+  string(SUBSTRING "${output_hex}" 0 ${written_digits} written_hex)
+  string(SUBSTRING "${output_hex}" ${written_digits} -1 after_hex)
+  string(SUBSTRING "${expected_hex}" 0 ${written_digits} expected_start_hex)
+  if(NOT written_hex STREQUAL expected_start_hex)
+    fail(${n} "what was written before the failure is not the start of the expected output")
+  endif()
 
   if(CATCHES)
     if(NOT code STREQUAL "1")
@@ -59,16 +82,8 @@ while(TRUE)
     if(NOT error_text STREQUAL "")
       fail(${n} "standard error is not empty: ${error_text}")
     endif()
-    string(LENGTH "${output}" length)
-    string(LENGTH "${report}" report_length)
-    if(length LESS report_length)
-      fail(${n} "no report of the failure on standard output:\n${output}")
-    endif()
-    math(EXPR written_length "${length} - ${report_length}")
-    string(SUBSTRING "${output}" 0 ${written_length} written)
-    string(SUBSTRING "${output}" ${written_length} -1 tail)
-    if(NOT tail STREQUAL report)
-      fail(${n} "standard output does not end in the report of std::bad_alloc:\n${output}")
+    if(NOT after_hex STREQUAL report_hex)
+      fail(${n} "what follows the failure is not the report of std::bad_alloc")
     endif()
   else()
     if(code STREQUAL "0")
@@ -77,18 +92,10 @@ while(TRUE)
     if(NOT error_text MATCHES "bad_alloc")
       fail(${n} "the run did not end through the uncaught std::bad_alloc: '${error_text}'")
     endif()
-    set(written "${output}")
+    if(NOT after_hex STREQUAL "")
+      fail(${n} "the program wrote on after the failure")
+    endif()
   endif()
-
-  begins_with(is_prefix "${expected}" "${written}")
-  if(NOT is_prefix)
-    fail(${n} "what was written is not the start of the expected output:\n${written}")
-  endif()
-  begins_with(kept "${written}" "${previous}")
-  if(NOT kept)
-    fail(${n} "less was written than when an earlier allocation failed:\n${written}")
-  endif()
-  set(previous "${written}")
 
   math(EXPR n "${n} + 1")
   if(n GREATER limit)
@@ -100,4 +107,4 @@ math(EXPR points "${n} - 1")
 if(points LESS 1)
   message(FATAL_ERROR "the run made no allocation: nothing was made to fail")
 endif()
-message("${points} allocation points, each made to fail in turn")
+message("allocations made to fail, each in a run of its own: ${points}")

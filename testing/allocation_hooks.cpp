@@ -23,7 +23,10 @@ bool fail_this_one() {
       if (left == 0) {
         injected = true;
         if (report) {
-          std::fputs("allocation failed here\n", stderr);
+          // std::cout hands what it is given straight to stdout's C buffer, so its position
+          // counts everything written before this failure, even what is not flushed yet.
+          std::fprintf(stderr, "allocation failed here after %ld bytes of standard output\n",
+                       std::ftell(stdout));
         }
         return true;
       }

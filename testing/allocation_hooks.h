@@ -26,8 +26,10 @@ void disarm_allocation_failure();
 // Whether the armed failure happened since the last call to fail_allocation_after.
 [[nodiscard]] bool allocation_failure_injected();
 
-// When on, each injected failure also writes "allocation failed here" and a newline to stderr,
-// so that a harness running a whole program can tell that the failure was reached.
+// When on, each injected failure also writes "allocation failed here after <n> bytes of standard
+// output" and a newline to stderr, so that a harness running a whole program can tell that the
+// failure was reached and what the program had written before it. <n> is -1 where standard output
+// is not a file.
 void report_allocation_failures(bool on);
 
 }  // namespace test_support
