@@ -1,14 +1,29 @@
 # Runs PROGRAM (behind LAUNCHER, if given) under strace with its standard output in a file, and
-# expects exactly one write to standard output: nothing flushes in the middle of a normal run.
+# expects exactly one write to standard output (nothing flushes in the middle of a normal run) and
+# the exit code EXIT_CODE. Where tracing is forbidden (some containers), says "SKIPPED: ".
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
 demos_launched_command(command)
 
+# A trace left by an earlier run must never stand in for this one.
+set(trace "${WORK}.strace")
+file(REMOVE "${trace}")
 execute_process(
-  COMMAND "${STRACE}" -f -qq -e trace=write -o "${WORK}.strace" ${command}
-  OUTPUT_FILE "${WORK}.output")
-file(STRINGS "${WORK}.strace" writes REGEX "write\\(1,")
+  COMMAND "${STRACE}" -f -qq -e trace=write -o "${trace}" ${command}
+  OUTPUT_FILE "${WORK}.output"
+  ERROR_VARIABLE error_text
+  RESULT_VARIABLE code)
+if(error_text MATCHES "[Pp][Tt][Rr][Aa][Cc][Ee][^\n]*Operation not permitted")
+  message(NOTICE "SKIPPED: tracing is not permitted here:\n${error_text}")
+  return()
+endif()
+# strace ends with the exit code of the program it traced.
+if(NOT code STREQUAL EXIT_CODE OR NOT EXISTS "${trace}")
+  message(FATAL_ERROR "the traced run failed: exit code '${code}', expected ${EXIT_CODE}; "
+                      "standard error '${error_text}'")
+endif()
+file(STRINGS "${trace}" writes REGEX "write\\(1,")
 list(LENGTH writes count)
 if(NOT count EQUAL 1)
   list(JOIN writes "\n" shown)
