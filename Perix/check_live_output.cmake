@@ -1,20 +1,25 @@
 # Runs PROGRAM (Perix) on the real clock, its standard output in the file ACTUAL, and checks the
 # shape of its whole output, its exit code, an empty standard error, and that its time stamp lies
-# between local times read before and after.
-# LAUNCHER runs it (the Windows build under an emulator, say); with FOLD_CRLF every line break must
-# be CR LF, and is checked as LF.
+# between the times read before and after the run. The program runs in UTC, so that the times
+# compare as text without a daylight saving hour that repeats; that the stamp is local time and
+# not UTC is held by the tests under a stopped clock.
+# EMULATOR runs it (the Windows build under Wine, say); with FOLD_CRLF every line break must be
+# CR LF, and is checked as LF.
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/launched_command.cmake")
 demos_launched_command(command)
 
-string(TIMESTAMP before "%Y-%m-%d %H:%M:%S")
+# string(TIMESTAMP) gives SOURCE_DATE_EPOCH instead of the time when that is set (package builds).
+unset(ENV{SOURCE_DATE_EPOCH})
+set(ENV{TZ} UTC0)
+string(TIMESTAMP before "%Y-%m-%d %H:%M:%S" UTC)
 execute_process(
   COMMAND ${command}
   OUTPUT_FILE "${ACTUAL}"
   ERROR_VARIABLE error_text
   RESULT_VARIABLE code)
-string(TIMESTAMP after "%Y-%m-%d %H:%M:%S")
+string(TIMESTAMP after "%Y-%m-%d %H:%M:%S" UTC)
 
 if(NOT code STREQUAL "0")
   message(FATAL_ERROR "exit code is '${code}', expected 0")

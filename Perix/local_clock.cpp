@@ -2,33 +2,45 @@
 
 #if !defined(_WIN32)
 
-#include <chrono>
-#include <ctime>
+#include <ctime>  // also declares the POSIX clock_gettime, localtime_r and tzset
+#include <stdexcept>
 
-void GetLocalTime(SYSTEMTIME* reading) {
-  using std::chrono::duration_cast;
-  using std::chrono::floor;
-  using std::chrono::milliseconds;
-  using std::chrono::seconds;
+namespace {
 
-  const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  const auto whole_seconds = floor<seconds>(since_epoch);
-  const auto now = static_cast<std::time_t>(whole_seconds.count());
+constexpr int kFirstYear = 1;
+constexpr int kLastYear = 65535;  // the largest that the record's 16-bit year holds
 
+std::uint16_t field(int value) { return static_cast<std::uint16_t>(value); }
+
+}  // namespace
+
+SYSTEMTIME local_reading_of(std::time_t seconds, long nanoseconds) {
   // localtime_r need not look at TZ again by itself; tzset makes it honour the current one.
   tzset();
   std::tm local{};
-  localtime_r(&now, &local);
+  // tm_year counts from 1900 in an int; the comparison is made in long long, where no year wraps.
+  if (localtime_r(&seconds, &local) == nullptr ||
+      local.tm_year + 1900LL < kFirstYear || local.tm_year + 1900LL > kLastYear) {
+    throw std::range_error("the local time is outside the years that the clock record holds");
+  }
+  SYSTEMTIME reading{};
+  reading.wYear = field(local.tm_year + 1900);
+  reading.wMonth = field(local.tm_mon + 1);
+  reading.wDayOfWeek = field(local.tm_wday);
+  reading.wDay = field(local.tm_mday);
+  reading.wHour = field(local.tm_hour);
+  reading.wMinute = field(local.tm_min);
+  reading.wSecond = field(local.tm_sec);
+  reading.wMilliseconds = field(static_cast<int>(nanoseconds / 1000000));
+  return reading;
+}
 
-  reading->wYear = static_cast<std::uint16_t>(local.tm_year + 1900);
-  reading->wMonth = static_cast<std::uint16_t>(local.tm_mon + 1);
-  reading->wDayOfWeek = static_cast<std::uint16_t>(local.tm_wday);
-  reading->wDay = static_cast<std::uint16_t>(local.tm_mday);
-  reading->wHour = static_cast<std::uint16_t>(local.tm_hour);
-  reading->wMinute = static_cast<std::uint16_t>(local.tm_min);
-  reading->wSecond = static_cast<std::uint16_t>(local.tm_sec);
-  reading->wMilliseconds =
-      static_cast<std::uint16_t>(duration_cast<milliseconds>(since_epoch - whole_seconds).count());
+void GetLocalTime(SYSTEMTIME* reading) {
+  // The seconds as time_t and the fraction apart: a count of nanoseconds in 64 bits, as
+  // std::chrono::system_clock keeps it, wraps outside 1677 to 2262.
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  *reading = local_reading_of(now.tv_sec, now.tv_nsec);
 }
 
 #endif

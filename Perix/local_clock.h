@@ -1,5 +1,6 @@
 // The local clock as calendar fields: Windows' own GetLocalTime where it exists, and a small
-// stand-in with the same record and call everywhere else. The one place that knows the platform.
+// stand-in with the same record and call everywhere else. Only this file and local_clock.cpp
+// choose between the two.
 #pragma once
 
 #if defined(_WIN32)
@@ -15,6 +16,7 @@
 #else
 
 #include <cstdint>
+#include <ctime>
 
 // One reading of the local date and time, field by field as Windows gives it.
 struct SYSTEMTIME {
@@ -29,7 +31,14 @@ struct SYSTEMTIME {
 };
 
 // Fills `reading` with the current local time (not UTC), all fields from one reading of the
-// clock. Like the Windows call, it has no failure result.
+// clock. Like the Windows call it has no failure result for a clock that the record can hold;
+// for one that it cannot, see local_reading_of.
 void GetLocalTime(SYSTEMTIME* reading);
+
+// The local time (in the zone that TZ names, or the system's) of the moment `seconds` since
+// 1970-01-01 00:00:00 UTC plus `nanoseconds` (0 to 999999999). Throws std::range_error for a
+// moment whose local year is outside 1 to 65535, which the record cannot hold, rather than give
+// a wrong date.
+[[nodiscard]] SYSTEMTIME local_reading_of(std::time_t seconds, long nanoseconds);
 
 #endif
