@@ -1,0 +1,16 @@
+// Test-only program: writes a mark and ends through an uncaught exception, with the terminate
+// handler installed as the programs install it (twice over with the argument "twice").
+#include <iostream>
+#include <stdexcept>
+#include <string_view>
+
+#include "program_output.h"
+
+int main(int argc, char* argv[]) {
+  keep_output_on_terminate();
+  if (argc > 1 && std::string_view(argv[1]) == "twice") {
+    keep_output_on_terminate();
+  }
+  std::cout << "written before the throw";
+  throw std::runtime_error("thrown on purpose");
+}
