@@ -14,9 +14,9 @@ using test_support::expect_every_allocation_failure_handled;
 using test_support::shown;
 using test_support::StdoutDiscard;
 
-Matrix numbered(std::size_t rows, std::size_t cols) {
+Matrix numbered(std::size_t rows, std::size_t cols, int first = 1) {
   Matrix m(rows, cols);
-  int next = 1;
+  int next = first;
   for (std::size_t r = 0; r < rows; ++r) {
     for (std::size_t c = 0; c < cols; ++c) {
       m[r][c] = next++;
@@ -53,10 +53,33 @@ TEST(MatrixAllocationTest, FailedReadsLeaveTheMatrixAsItWas) {
 
 TEST(MatrixAllocationTest, FailedAssignmentLeavesTheTargetAsItWas) {
   const Matrix source = three_by_four();
-  const std::string before = shown(numbered(2, 7));
-  expect_every_allocation_failure_handled(
-      [] { return numbered(2, 7); }, [&](Matrix& target) { target = source; },
-      [&](const Matrix& target) { EXPECT_EQ(shown(target), before); });
+  // Targets with fewer rows, and with at least as many rows as the source but shorter ones: an
+  // assignment that copied row by row in place would fail there with some rows already replaced.
+  struct Case {
+    std::size_t rows;
+    std::size_t cols;
+  };
+  const Case cases[] = {{2, 7}, {3, 2}, {5, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));
+    const auto make = [&] { return numbered(c.rows, c.cols, 100); };
+    const std::string before = shown(make());
+    expect_every_allocation_failure_handled(
+        make, [&](Matrix& target) { target = source; },
+        [&](const Matrix& target) { EXPECT_EQ(shown(target), before); });
+  }
+}
+
+TEST(MatrixAllocationTest, MovedFromMatrixHoldsNoRows) {
+  const auto live_blocks = [] { return test_support::allocation_counts().plain_live; };
+  Matrix target;
+  Matrix source = three_by_four();
+  const long both = live_blocks();
+  Matrix moved(std::move(source));
+  target = std::move(moved);
+  // Left: the source's array of rows and its three rows, now the target's. Anything more is held
+  // by a moved-from matrix, or is the target's old rows.
+  EXPECT_EQ(live_blocks(), both - 4);
 }
 
 }  // namespace
