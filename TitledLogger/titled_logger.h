@@ -20,8 +20,10 @@ class TitledLogger : public std::string {
   // Takes the other's text and title. If the copy cannot be made, this logger is left unchanged.
   TitledLogger& operator=(const TitledLogger& other);
 
-  // No move operations: a moved-from logger would need a title array of its own, so moving
-  // could not be cheaper than copying. Rvalues are copied.
+  // No move operations, so rvalues are copied and a source is never left changed. A move could
+  // take the text's buffer, but every logger, a moved-from one too, must own a title array, so it
+  // would still allocate a title and could throw: no safer than a copy, and neither program moves
+  // a logger.
 
   ~TitledLogger();
 

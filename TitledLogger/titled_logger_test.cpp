@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -106,6 +107,19 @@ TEST(TitledLoggerTest, SourceOutlivesItsCopy) {
   }
   EXPECT_EQ(source.title(), kLongTitle);
   EXPECT_EQ(inserted(source), kLongTitle + " ");
+}
+
+TEST(TitledLoggerTest, RvaluesAreCopiedAndTheSourceKeepsItsText) {
+  TitledLogger source(kLongTitle);
+  source.append("a text long enough that a move would take its buffer");
+  const TitledLogger made(std::move(source));
+  TitledLogger assigned("other");
+  assigned = std::move(source);  // NOLINT(bugprone-use-after-move): the source is unchanged
+  // The source after a move is the point here.
+  // cppcheck-suppress accessMoved
+  EXPECT_EQ(inserted(source), kLongTitle + " a text long enough that a move would take its buffer");
+  EXPECT_EQ(inserted(made), inserted(source));
+  EXPECT_EQ(inserted(assigned), inserted(source));
 }
 
 TEST(TitledLoggerTest, AssignmentIsDeep) {
