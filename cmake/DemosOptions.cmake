@@ -21,8 +21,11 @@ else()
               $<$<BOOL:${DEMOS_WERROR}>:-Werror>)
 endif()
 
-# valgrind 3.19 cannot read the DWARF 5 debug information that clang writes by default.
-target_compile_options(demos_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-gdwarf-4>)
+# valgrind 3.19 cannot read the DWARF 5 debug information that clang writes by default, so where
+# a configuration asks for debug information it is DWARF 4; a Release build carries none.
+target_compile_options(
+  demos_options
+  INTERFACE $<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>)
 
 # Bounds-checked containers wherever the build is for debugging or testing.
 target_compile_definitions(
