@@ -37,6 +37,10 @@ TEST(MatrixAllocationTest, FailedConstructionAndCopyLeakNothing) {
   });
 }
 
+TEST(MatrixAllocationTest, MatrixWithoutRowsAllocatesNothing) {
+  EXPECT_EQ(test_support::allocations_made_by([] { const Matrix m(0, 4); }), 0);
+}
+
 TEST(MatrixAllocationTest, FailedReadsLeaveTheMatrixAsItWas) {
   const std::string before = shown(three_by_four());
   const auto unchanged = [&](const Matrix& m) { EXPECT_EQ(shown(m), before); };
