@@ -125,7 +125,7 @@ function(demos_add_program_checks program)
   cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${program}")
 
-  if(DEMOS_NATIVE_LINUX AND DEMOS_STRACE_EXECUTABLE)
+  if(DEMOS_NATIVE_LINUX AND DEMOS_STRACE AND DEMOS_STRACE_EXECUTABLE)
     demos_add_check(
       ${program}.single_write
       SCRIPT "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}"
