@@ -1,6 +1,8 @@
 #include "matrix.h"
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <utility>
 
 // Rows are appended one by one to the member, never built by a vector constructor: if a row
@@ -17,9 +19,7 @@ Matrix::Matrix(std::size_t rows_wanted, std::size_t cols_wanted)
 
 Matrix::Matrix(const Matrix& other) : row_count(other.row_count), col_count(other.col_count) {
   rows.reserve(row_count);
-  for (const Row& row : other.rows) {
-    rows.push_back(row);
-  }
+  std::copy(other.rows.begin(), other.rows.end(), std::back_inserter(rows));
 }
 
 Matrix& Matrix::operator=(const Matrix& other) {

@@ -19,8 +19,8 @@ SYSTEMTIME local_reading_of(std::time_t seconds, long nanoseconds) {
   tzset();
   std::tm local{};
   // tm_year counts from 1900 in an int; the comparison is made in long long, where no year wraps.
-  if (localtime_r(&seconds, &local) == nullptr ||
-      local.tm_year + 1900LL < kFirstYear || local.tm_year + 1900LL > kLastYear) {
+  if (localtime_r(&seconds, &local) == nullptr || local.tm_year + 1900LL < kFirstYear ||
+      local.tm_year + 1900LL > kLastYear) {
     throw std::range_error("the local time is outside the years that the clock record holds");
   }
   SYSTEMTIME reading{};

@@ -92,8 +92,8 @@ TEST(LocalClockTest, ConvertsEveryMomentThatTheRecordHolds) {
 TEST(LocalClockTest, RefusesAMomentThatTheRecordCannotHold) {
   const ScopedTimeZone zone("UTC0");
   const std::time_t cases[] = {
-      2005949145600,                          // 1 January 65536
-      -62135596801,                           // 31 December of 1 BC
+      2005949145600,                            // 1 January 65536
+      -62135596801,                             // 31 December of 1 BC
       std::numeric_limits<std::time_t>::max(),  // past any year that localtime_r gives
       std::numeric_limits<std::time_t>::min(),
   };

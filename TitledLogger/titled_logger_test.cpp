@@ -109,18 +109,24 @@ TEST(TitledLoggerTest, SourceOutlivesItsCopy) {
   EXPECT_EQ(inserted(source), kLongTitle + " ");
 }
 
+// What an rvalue source is left holding is the point here, so the checks against moving from it
+// and using it afterwards are off in this test.
+// NOLINTBEGIN(performance-move-const-arg,bugprone-use-after-move)
 TEST(TitledLoggerTest, RvaluesAreCopiedAndTheSourceKeepsItsText) {
+  const std::string text = "a text long enough that a move would take its buffer";
   TitledLogger source(kLongTitle);
-  source.append("a text long enough that a move would take its buffer");
+  source.append(text);
   const TitledLogger made(std::move(source));
   TitledLogger assigned("other");
-  assigned = std::move(source);  // NOLINT(bugprone-use-after-move): the source is unchanged
-  // The source after a move is the point here.
   // cppcheck-suppress accessMoved
-  EXPECT_EQ(inserted(source), kLongTitle + " a text long enough that a move would take its buffer");
-  EXPECT_EQ(inserted(made), inserted(source));
-  EXPECT_EQ(inserted(assigned), inserted(source));
+  assigned = std::move(source);
+  // cppcheck-suppress accessMoved
+  EXPECT_EQ(source, text);
+  EXPECT_EQ(source.title(), kLongTitle);
+  EXPECT_EQ(inserted(made), kLongTitle + " " + text);
+  EXPECT_EQ(inserted(assigned), kLongTitle + " " + text);
 }
+// NOLINTEND(performance-move-const-arg,bugprone-use-after-move)
 
 TEST(TitledLoggerTest, AssignmentIsDeep) {
   auto source = std::make_unique<TitledLogger>(kLongTitle);

@@ -81,7 +81,8 @@ void release(void* block, Form form) noexcept {
 namespace test_support {
 
 AllocationCounts allocation_counts() {
-  return {made.load(), plain_live.load(), array_live.load(), array_news.load(), array_deletes.load()};
+  return {made.load(), plain_live.load(), array_live.load(), array_news.load(),
+          array_deletes.load()};
 }
 
 void fail_allocation_after(long skip) {
