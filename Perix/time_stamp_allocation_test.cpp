@@ -10,12 +10,12 @@ using test_support::allocations_made_by;
 using test_support::expect_every_allocation_failure_handled;
 
 TEST(TimeStampAllocationTest, FailedStampLeaksNothing) {
-  if (allocations_made_by([] { static_cast<void>(time_stamp()); }) == 0) {
+  const auto stamp = [] { static_cast<void>(time_stamp()); };
+  if (allocations_made_by(stamp) == 0) {
     GTEST_SKIP() << "this standard library makes a time stamp without a single allocation (it "
                     "keeps short strings inline), so there is none to fail";
   }
-  expect_every_allocation_failure_handled([] { return 0; },
-                                          [](int /*unused*/) { static_cast<void>(time_stamp()); });
+  expect_every_allocation_failure_handled([] { return 0; }, [&](int /*unused*/) { stamp(); });
 }
 
 }  // namespace

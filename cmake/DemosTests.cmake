@@ -75,6 +75,16 @@ function(demos_add_check name)
   endif()
 endfunction()
 
+# In the function that calls it: the exit code 0 unless one was given, `launcher` as the
+# "|"-joined LAUNCHER that the check scripts take, and EXPECTED made absolute from the folder.
+macro(demos_program_check_arguments)
+  if(NOT DEFINED arg_EXIT_CODE)
+    set(arg_EXIT_CODE 0)
+  endif()
+  list(JOIN arg_LAUNCHER "|" launcher)
+  cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+endmacro()
+
 # demos_add_output_test(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [NAME <suffix>] [TIMEOUT <seconds>]
 #                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # Runs the program once and checks its whole standard output against EXPECTED byte for byte,
@@ -85,9 +95,7 @@ function(demos_add_output_test program)
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
-  if(NOT DEFINED arg_EXIT_CODE)
-    set(arg_EXIT_CODE 0)
-  endif()
+  demos_program_check_arguments()
   if(NOT DEFINED arg_TIMEOUT)
     set(arg_TIMEOUT ${DEMOS_TIMEOUT_RUN})
   endif()
@@ -95,8 +103,6 @@ function(demos_add_output_test program)
   if(DEFINED arg_NAME)
     string(APPEND test_name ".${arg_NAME}")
   endif()
-  list(JOIN arg_LAUNCHER "|" launcher)
-  cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
   demos_add_check(
     ${test_name}
     SCRIPT "${DEMOS_CHECK_OUTPUT_SCRIPT}"
@@ -118,11 +124,7 @@ function(demos_add_program_checks program)
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
-  if(NOT DEFINED arg_EXIT_CODE)
-    set(arg_EXIT_CODE 0)
-  endif()
-  list(JOIN arg_LAUNCHER "|" launcher)
-  cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+  demos_program_check_arguments()
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${program}")
 
   if(DEMOS_NATIVE_LINUX AND DEMOS_STRACE AND DEMOS_STRACE_EXECUTABLE)
