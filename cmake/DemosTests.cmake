@@ -25,6 +25,18 @@ endif()
 # Output of a Windows program is in text mode: every line break must be CR LF.
 set(DEMOS_FOLD_CRLF ${WIN32})
 
+# What the run time does when an exception leaves main. libstdc++ and libc++ name the exception's
+# type on standard error; MSVC's names nothing, and its abort (kept quiet in the test-only programs,
+# see testing/quiet_abort.h) ends the process with exit code 3. There std::bad_alloc's what() reads
+# "bad allocation".
+if(MSVC)
+  set(DEMOS_UNCAUGHT_NAMED OFF)
+  set(DEMOS_BAD_ALLOC_TEXT "bad allocation")
+else()
+  set(DEMOS_UNCAUGHT_NAMED ON)
+  set(DEMOS_BAD_ALLOC_TEXT "std::bad_alloc")
+endif()
+
 # Tracing system calls and checking memory mean something only for a program that runs natively
 # on Linux: under an emulator they would watch the emulator.
 set(DEMOS_NATIVE_LINUX FALSE)
@@ -62,12 +74,14 @@ function(demos_add_allocation_test name)
 endfunction()
 
 # demos_add_check(NAME SCRIPT <file> TIMEOUT <seconds> [ENVIRONMENT <VAR=value>...] [ARGS <-Dvar=value>...])
-# A test that runs a check script with ARGS, the emulator that runs this build's programs, and
-# whether their line breaks are CR LF. A script says "SKIPPED: " where a tool it needs is missing.
+# A test that runs a check script with ARGS, the emulator that runs this build's programs, whether
+# their line breaks are CR LF, and whether the run time names an uncaught exception. A script says
+# "SKIPPED: " where a tool it needs is missing.
 function(demos_add_check name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT;TIMEOUT" "ENVIRONMENT;ARGS")
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${arg_ARGS} "-DEMULATOR=${DEMOS_EMULATOR}"
-                                "-DFOLD_CRLF=${DEMOS_FOLD_CRLF}" -P "${arg_SCRIPT}")
+                                "-DFOLD_CRLF=${DEMOS_FOLD_CRLF}"
+                                "-DUNCAUGHT_NAMED=${DEMOS_UNCAUGHT_NAMED}" -P "${arg_SCRIPT}")
   set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: " TIMEOUT
                                           ${arg_TIMEOUT})
   if(arg_ENVIRONMENT)
@@ -176,6 +190,7 @@ function(demos_add_program_checks program)
       ENVIRONMENT ${arg_ENVIRONMENT}
       ARGS "-DPROGRAM=$<TARGET_FILE:${failing}>" "-DLAUNCHER=${launcher}"
            "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
-           "-DCATCHES=${arg_CATCHES}" "-DWORK=${work}.allocation_failures")
+           "-DCATCHES=${arg_CATCHES}" "-DBAD_ALLOC_TEXT=${DEMOS_BAD_ALLOC_TEXT}"
+           "-DWORK=${work}.allocation_failures")
   endif()
 endfunction()

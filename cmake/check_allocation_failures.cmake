@@ -3,8 +3,10 @@
 # on standard output, EXIT_CODE, nothing on standard error). At the failure the program reports on
 # standard error how many bytes it had written to standard output by then; all of them must have
 # reached the output file, and they must be the start of EXPECTED. With CATCHES the program then
-# reports the failure on standard output and returns 1; without it the program ends through the
-# uncaught std::bad_alloc and writes nothing more.
+# reports the failure on standard output (BAD_ALLOC_TEXT, what std::bad_alloc's what() reads) and
+# returns 1; without it the program ends through the uncaught std::bad_alloc and writes nothing more:
+# the run time names the exception on standard error where UNCAUGHT_NAMED is on, and otherwise
+# (MSVC's) writes nothing and ends with exit code 3.
 # EMULATOR and LAUNCHER run PROGRAM (see launched_command.cmake). With FOLD_CRLF (a Windows
 # program, whose output is in text mode) every line break must be CR LF.
 # Output is compared as bytes in hex, because file(READ) drops the CR of a CR LF.
@@ -24,7 +26,7 @@ endfunction()
 
 file(READ "${EXPECTED}" expected)
 written_as_hex(expected_hex "${expected}")
-written_as_hex(report_hex "\n  std::bad_alloc\n\n")
+written_as_hex(report_hex "\n  ${BAD_ALLOC_TEXT}\n\n")
 set(marker_pattern "allocation failed here after (-?[0-9]+) bytes of standard output\n")
 set(output "${WORK}/output.txt")
 file(MAKE_DIRECTORY "${WORK}")
@@ -89,8 +91,12 @@ while(TRUE)
     if(code STREQUAL "0")
       fail(${n} "the program ended normally")
     endif()
-    if(NOT error_text MATCHES "bad_alloc")
+    if(UNCAUGHT_NAMED AND NOT error_text MATCHES "bad_alloc")
       fail(${n} "the run did not end through the uncaught std::bad_alloc: '${error_text}'")
+    endif()
+    if(NOT UNCAUGHT_NAMED AND (NOT code STREQUAL "3" OR NOT error_text STREQUAL ""))
+      fail(${n} "the run did not end through abort, quietly: exit code '${code}', "
+                "standard error '${error_text}'")
     endif()
     if(NOT after_hex STREQUAL "")
       fail(${n} "the program wrote on after the failure")

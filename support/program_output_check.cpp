@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "program_output.h"
+#include "quiet_abort.h"
 
 int main(int argc, char* argv[]) {
+  test_support::end_quietly_on_abort();
   keep_output_on_terminate();
   if (argc > 1 && std::string_view(argv[1]) == "twice") {
     keep_output_on_terminate();
