@@ -14,7 +14,18 @@ FetchContent_Declare(
 # Built from source, GoogleTest is a part of the test build only: nothing of it is installed.
 set(INSTALL_GTEST OFF CACHE BOOL "Install GoogleTest with the programs")
 set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleMock")
-# The run time library that MSVC builds of this project use.
-set(gtest_force_shared_crt ON CACHE BOOL "Use the shared MSVC run time in GoogleTest")
+# With MSVC, GoogleTest takes the run time library that CMAKE_MSVC_RUNTIME_LIBRARY chooses for
+# every target here (the DLL unless a preset says otherwise), instead of forcing its own.
+set(gtest_force_shared_crt ON CACHE BOOL "Leave GoogleTest's MSVC run time to CMake")
 
 FetchContent_MakeAvailable(googletest)
+
+# GoogleTest builds its own sources with MSVC's -WX, and an MSVC newer than its release warns in
+# them; those sources are not this project's to mend, so their warnings stay warnings.
+if(MSVC AND TARGET gtest)
+  get_target_property(demos_gtest_imported gtest IMPORTED)
+  if(NOT demos_gtest_imported)
+    target_compile_options(gtest PRIVATE /WX-)
+    target_compile_options(gtest_main PRIVATE /WX-)
+  endif()
+endif()
