@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <type_traits>
 
 namespace {
+
+static_assert(std::is_same_v<Logger, std::string>, "a logger is the string type itself");
 
 SYSTEMTIME reading_of(std::uint16_t year, std::uint16_t month, std::uint16_t day,
                       std::uint16_t hour, std::uint16_t minute, std::uint16_t second,

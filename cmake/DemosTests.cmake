@@ -102,7 +102,9 @@ endmacro()
 # demos_add_output_test(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [NAME <suffix>] [TIMEOUT <seconds>]
 #                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # Runs the program once and checks its whole standard output against EXPECTED byte for byte,
-# its exit code (0 unless given) and that it wrote nothing to standard error.
+# its exit code (0 unless given) and that it wrote nothing to standard error. The run has
+# DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds may read it, so the program
+# itself must run as ever.
 function(demos_add_output_test program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;EXIT_CODE;NAME;TIMEOUT"
                         "LAUNCHER;ENVIRONMENT")
@@ -121,7 +123,7 @@ function(demos_add_output_test program)
     ${test_name}
     SCRIPT "${DEMOS_CHECK_OUTPUT_SCRIPT}"
     TIMEOUT ${arg_TIMEOUT}
-    ENVIRONMENT ${arg_ENVIRONMENT}
+    ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
     ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
          "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")

@@ -1,0 +1,108 @@
+// The test support itself: every form of new and delete is counted and can be made to fail, the
+// discarding buffer allocates nothing, and the failure loop reports what it promises to catch.
+#include "allocation_hooks.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <new>
+#include <string>
+
+#include "allocation_failure.h"
+#include "stdout_capture.h"
+
+namespace {
+
+using test_support::allocation_counts;
+using test_support::allocations_made_by;
+using test_support::expect_every_allocation_failure_handled;
+
+struct Form {
+  const char* what;
+  void* (*allocate)();
+  void (*release)(void*);
+  bool array;
+  bool nothrow;
+};
+
+// Each replaced form, called directly, so that no compiler folds the pair away.
+const Form kForms[] = {
+    {"plain", [] { return ::operator new(8); }, [](void* p) { ::operator delete(p); }, false,
+     false},
+    {"array", [] { return ::operator new[](8); }, [](void* p) { ::operator delete[](p); }, true,
+     false},
+#if defined(__cpp_sized_deallocation)
+    {"plain, sized delete", [] { return ::operator new(8); },
+     [](void* p) { ::operator delete(p, 8); }, false, false},
+    {"array, sized delete", [] { return ::operator new[](8); },
+     [](void* p) { ::operator delete[](p, 8); }, true, false},
+#endif
+    {"plain, nothrow", [] { return ::operator new(8, std::nothrow); },
+     [](void* p) { ::operator delete(p, std::nothrow); }, false, true},
+    {"array, nothrow", [] { return ::operator new[](8, std::nothrow); },
+     [](void* p) { ::operator delete[](p, std::nothrow); }, true, true},
+};
+
+long live(bool array) {
+  return array ? allocation_counts().array_live : allocation_counts().plain_live;
+}
+
+TEST(AllocationHooksTest, CountsEveryForm) {
+  for (const Form& form : kForms) {
+    SCOPED_TRACE(form.what);
+    const long before = live(form.array);
+    void* block = nullptr;
+    EXPECT_EQ(allocations_made_by([&] { block = form.allocate(); }), 1);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(live(form.array), before + 1);
+    form.release(block);
+    EXPECT_EQ(live(form.array), before);
+  }
+}
+
+TEST(AllocationHooksTest, FailsTheChosenAllocationOnceInEveryForm) {
+  for (const Form& form : kForms) {
+    SCOPED_TRACE(form.what);
+    test_support::fail_allocation_after(1);
+    void* const first = form.allocate();
+    void* second = nullptr;
+    bool threw = false;
+    try {
+      second = form.allocate();
+    } catch (const std::bad_alloc&) {
+      threw = true;
+    }
+    void* const third = form.allocate();
+    EXPECT_TRUE(test_support::allocation_failure_injected());
+    EXPECT_EQ(threw, !form.nothrow);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_NE(third, nullptr) << "only the chosen allocation fails";
+    form.release(first);
+    form.release(third);
+  }
+}
+
+TEST(StdoutDiscardTest, AllocatesNothing) {
+  const test_support::StdoutDiscard discard;
+  const std::string text(1000, 'x');
+  EXPECT_EQ(allocations_made_by([&] { std::cout << text << 42 << '\n' << text; }), 0);
+}
+
+// An operation that forgets to release its first block when its second allocation fails.
+void leaks_on_failure(int& /*unused*/) {
+  char* const first = new char[16];
+  delete[] new char[16];
+  delete[] first;
+}
+
+TEST(AllocationFailureLoopTest, ReportsALeakAndAnOperationThatCannotFail) {
+  EXPECT_NONFATAL_FAILURE(
+      expect_every_allocation_failure_handled([] { return 0; }, leaks_on_failure),
+      "a block from new[] is not released");
+  EXPECT_NONFATAL_FAILURE(
+      expect_every_allocation_failure_handled([] { return 0; }, [](int /*unused*/) {}),
+      "no allocation was made to fail");
+}
+
+}  // namespace
