@@ -10,6 +10,11 @@
 
 #include "stdout_capture.h"
 
+// Rows and elements are reached through libstdc++'s bounds checks in every test build.
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_ASSERTIONS)
+#error "a test build with libstdc++ must define _GLIBCXX_ASSERTIONS"
+#endif
+
 namespace {
 
 using test_support::shown;

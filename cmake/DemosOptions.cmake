@@ -28,6 +28,7 @@ target_compile_options(
   demos_options
   INTERFACE $<$<AND:$<CXX_COMPILER_ID:Clang>,$<CONFIG:Debug,RelWithDebInfo>>:-gdwarf-4>)
 
-# Bounds-checked containers wherever the build is for debugging or testing.
+# libstdc++'s bounds-checked containers wherever the build is for debugging or testing (the other
+# standard libraries are left with their own defaults).
 target_compile_definitions(
   demos_options INTERFACE $<$<OR:$<CONFIG:Debug>,$<BOOL:${BUILD_TESTING}>>:_GLIBCXX_ASSERTIONS>)
