@@ -13,7 +13,8 @@
 
 namespace {
 
-// Sets TZ for the test's lifetime, then puts back what was there.
+// Sets TZ for the test's lifetime, then puts back what was there. It does not call tzset: the
+// clock must notice a change of TZ by itself.
 class ScopedTimeZone {
  public:
   explicit ScopedTimeZone(const char* zone) {
@@ -21,7 +22,6 @@ class ScopedTimeZone {
       previous_ = old;
     }
     setenv("TZ", zone, 1);
-    tzset();
   }
   ~ScopedTimeZone() {
     if (previous_) {
@@ -29,7 +29,6 @@ class ScopedTimeZone {
     } else {
       unsetenv("TZ");
     }
-    tzset();
   }
   ScopedTimeZone(const ScopedTimeZone&) = delete;
   ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;

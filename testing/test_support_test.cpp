@@ -1,7 +1,6 @@
 // The test support itself: every form of new and delete is counted and can be made to fail, the
-// discarding buffer allocates nothing, and the failure loop reports what it promises to catch.
-#include "allocation_hooks.h"
-
+// stand-ins for std::cout's buffer give it back and the discarding one allocates nothing, and the
+// failure loop reports what it promises to catch.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "allocation_failure.h"
+#include "allocation_hooks.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -83,16 +83,32 @@ TEST(AllocationHooksTest, FailsTheChosenAllocationOnceInEveryForm) {
   }
 }
 
+TEST(StdoutCaptureTest, CapturesEveryByteAndGivesStdCoutItsBufferBack) {
+  std::streambuf* const own = std::cout.rdbuf();
+  {
+    const test_support::StdoutCapture capture;
+    std::cout << "a \n\n b ";
+    EXPECT_EQ(capture.text(), "a \n\n b ");
+  }
+  EXPECT_EQ(std::cout.rdbuf(), own);
+  {
+    const test_support::StdoutDiscard discard;
+    EXPECT_NE(std::cout.rdbuf(), own);
+  }
+  EXPECT_EQ(std::cout.rdbuf(), own);
+}
+
 TEST(StdoutDiscardTest, AllocatesNothing) {
   const test_support::StdoutDiscard discard;
   const std::string text(1000, 'x');
   EXPECT_EQ(allocations_made_by([&] { std::cout << text << 42 << '\n' << text; }), 0);
 }
 
-// An operation that forgets to release its first block when its second allocation fails.
-void leaks_on_failure(int& /*unused*/) {
-  char* const first = new char[16];
-  delete[] new char[16];
+// An operation that loses its first block when its second allocation fails.
+void leaks_on_failure(int& length) {
+  char* const first = new char[64]();
+  const std::string second(first, 64);  // too long to be held inline
+  length = static_cast<int>(second.size());
   delete[] first;
 }
 
