@@ -21,23 +21,28 @@ if(NOT error_text STREQUAL "")
   string(APPEND problems "standard error is not empty:\n${error_text}\n")
 endif()
 
-set(compared "${ACTUAL}")
 if(FOLD_CRLF)
+  # Compared as text, in which file(READ) drops the CR of every CR LF on every host: a copy of
+  # EXPECTED checked out with Windows line breaks compares the same as one with LF.
   include("${CMAKE_CURRENT_LIST_DIR}/fold_crlf.cmake")
-  demos_fold_crlf("${ACTUAL}" folded problem)
+  demos_fold_crlf("${ACTUAL}" actual_text problem)
   if(problem)
     string(APPEND problems "${problem}\n")
   endif()
-  set(compared "${ACTUAL}.folded")
-  file(WRITE "${compared}" "${folded}")
+  file(READ "${EXPECTED}" expected_text)
+  if(actual_text STREQUAL expected_text)
+    set(differs FALSE)
+  else()
+    set(differs TRUE)
+  endif()
+else()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ACTUAL}" "${EXPECTED}"
+                  RESULT_VARIABLE differs)
+  file(READ "${ACTUAL}" actual_text)
+  file(READ "${EXPECTED}" expected_text)
 endif()
-
-execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${compared}" "${EXPECTED}"
-                RESULT_VARIABLE differs)
 if(differs)
   # Line ends made visible, so a missing or extra space or newline shows.
-  file(READ "${compared}" actual_text)
-  file(READ "${EXPECTED}" expected_text)
   foreach(var actual_text expected_text)
     string(REPLACE "\r" "\\r" ${var} "${${var}}")
     string(REPLACE "\n" "\\n\n" ${var} "${${var}}")
