@@ -9,6 +9,9 @@ FetchContent_Declare(
   googletest
   URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
   URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
+  # Its headers then reach the tests as system headers, as an installed GoogleTest's do, so that
+  # this project's warnings (errors in CI) apply to its own code only.
+  SYSTEM
   FIND_PACKAGE_ARGS NAMES GTest)
 
 # Built from source, GoogleTest is a part of the test build only: nothing of it is installed.
