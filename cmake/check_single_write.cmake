@@ -7,10 +7,10 @@ cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
 demos_launched_command(command)
 
+set(trace "${WORK}.strace")
 # Once with standard output in a file and once in a pipe: the C library buffers both fully.
 foreach(destination IN ITEMS file pipe)
   # A trace left by an earlier run must never stand in for this one.
-  set(trace "${WORK}.strace")
   file(REMOVE "${trace}")
   if(destination STREQUAL "file")
     set(output_option OUTPUT_FILE "${WORK}.output")

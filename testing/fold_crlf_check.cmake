@@ -4,23 +4,23 @@ cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/fold_crlf.cmake")
 
-# name | bytes in hex | folded text | whether a problem is reported
+# name | bytes in hex | whether a problem is reported | folded text, where none is
 set(cases
-    "all CR LF|610d0a0d0a62|a\n\nb|FALSE"
-    "no line break|612062|a b|FALSE"
-    "a lone LF|610a62|a\nb|TRUE"
-    "a lone LF after a CR LF|610d0a0a|a\n\n|TRUE"
-    "a lone CR|610d62|a\rb|TRUE"
-    "CR CR LF|610d0d0a|a\r\n|TRUE")
+    "all CR LF|610d0a0d0a62|FALSE|a\n\nb"
+    "no line break|612062|FALSE|a b"
+    "a lone LF|610a62|TRUE|"
+    "a lone LF after a CR LF|610d0a0a|TRUE|"
+    "a lone CR|610d62|TRUE|"
+    "CR CR LF|610d0d0a|TRUE|")
 file(MAKE_DIRECTORY "${WORK}")
+set(sample "${WORK}/sample")
 set(failures "")
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 name)
   list(GET case 1 hex)
-  list(GET case 2 expected_text)
-  list(GET case 3 expected_problem)
-  set(sample "${WORK}/sample")
+  list(GET case 2 expected_problem)
+  list(GET case 3 expected_text)
   file(REMOVE "${sample}")
   string(REGEX MATCHALL ".." bytes "${hex}")
   foreach(byte IN LISTS bytes)
@@ -34,10 +34,7 @@ foreach(case IN LISTS cases)
   else()
     set(problem FALSE)
   endif()
-  string(REPLACE "\r" "" text_without_cr "${text}")
-  string(REPLACE "\r" "" expected_without_cr "${expected_text}")
-  if(NOT problem STREQUAL expected_problem
-     OR (NOT expected_problem AND NOT text_without_cr STREQUAL expected_without_cr))
+  if(NOT problem STREQUAL expected_problem OR (NOT problem AND NOT text STREQUAL expected_text))
     string(APPEND failures "${name}: problem '${problem}', text '${text}'\n")
   endif()
 endforeach()
