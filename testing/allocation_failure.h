@@ -21,6 +21,8 @@ template <typename Operation>
 // allocation N of `operate(subject)` fail, and expects std::bad_alloc to come out, every block
 // allocated during the failed operation to be released, and `check(subject)` to hold (the state
 // that a failed operation promises to leave). Fails the test if no failure was ever injected.
+// `operate` must be able to throw as far as the compiler can see: where it can see that it cannot,
+// the handler below is unreachable code, which MSVC reports in an optimised build (C4702).
 template <typename Make, typename Operate, typename Check>
 void expect_every_allocation_failure_handled(Make make, Operate operate, Check check) {
   long failures = 0;

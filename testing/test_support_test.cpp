@@ -67,15 +67,15 @@ TEST(AllocationHooksTest, FailsTheChosenAllocationOnceInEveryForm) {
     test_support::fail_allocation_after(1);
     void* const first = form.allocate();
     void* second = nullptr;
-    bool threw = false;
-    try {
+    // Only a form that can throw is called where a handler waits: a handler behind a nothrow form
+    // would be unreachable code, which MSVC's optimiser reports (C4702).
+    if (form.nothrow) {
       second = form.allocate();
-    } catch (const std::bad_alloc&) {
-      threw = true;
+    } else {
+      EXPECT_THROW(second = form.allocate(), std::bad_alloc);
     }
     void* const third = form.allocate();
     EXPECT_TRUE(test_support::allocation_failure_injected());
-    EXPECT_EQ(threw, !form.nothrow);
     EXPECT_EQ(second, nullptr);
     EXPECT_NE(third, nullptr) << "only the chosen allocation fails";
     form.release(first);
@@ -116,8 +116,13 @@ TEST(AllocationFailureLoopTest, ReportsALeakAndAnOperationThatCannotFail) {
   EXPECT_NONFATAL_FAILURE(
       expect_every_allocation_failure_handled([] { return 0; }, leaks_on_failure),
       "a block from new[] is not released");
+  // An operation that allocates nothing, in a call that the compiler cannot see through: one that
+  // it could see cannot throw would leave the loop's handler unreachable, which MSVC's optimiser
+  // reports (C4702).
   EXPECT_NONFATAL_FAILURE(
-      expect_every_allocation_failure_handled([] { return 0; }, [](int /*unused*/) {}),
+      expect_every_allocation_failure_handled(
+          [] { return 0; },
+          [](int /*unused*/) { static_cast<void>(test_support::allocation_counts()); }),
       "no allocation was made to fail");
 }
 
