@@ -7,6 +7,7 @@
 # returns 1; without it the program ends through the uncaught std::bad_alloc and writes nothing more:
 # the run time names the exception on standard error where UNCAUGHT_NAMED is on, and otherwise
 # (MSVC's) writes nothing and ends with exit code 3.
+# A run that is still failing at N = LIMIT (100000 unless given) fails the check.
 # EMULATOR and LAUNCHER run PROGRAM (see launched_command.cmake). With FOLD_CRLF (a Windows
 # program, whose output is in text mode) every line break must be CR LF.
 # Output is compared as bytes in hex, because file(READ) drops the CR of a CR LF.
@@ -30,9 +31,13 @@ written_as_hex(report_hex "\n  ${BAD_ALLOC_TEXT}\n\n")
 set(marker_pattern "allocation failed here after (-?[0-9]+) bytes of standard output\n")
 set(output "${WORK}/output.txt")
 file(MAKE_DIRECTORY "${WORK}")
-set(limit 100000)
+if(NOT DEFINED LIMIT)
+  set(LIMIT 100000)
+endif()
 
-function(fail n why)
+# fail(<n> <text>...): the check fails with allocation <n> failing, for the reason <text>....
+function(fail n)
+  string(JOIN "" why ${ARGN})
   file(READ "${output}" shown)
   message(NOTICE "with allocation ${n} failing: ${why}\nstandard output:\n${shown}")
   message(FATAL_ERROR "allocation failure check failed")
@@ -104,7 +109,7 @@ while(TRUE)
   endif()
 
   math(EXPR n "${n} + 1")
-  if(n GREATER limit)
+  if(n GREATER LIMIT)
     fail(${n} "the run never got past its allocations")
   endif()
 endwhile()

@@ -1,16 +1,61 @@
 #!/bin/sh
-# Stands in for a program in the tests of the check scripts themselves. It writes the file
-# DEMOS_STAND_IN_OUTPUT, a whole run's output, and ends with exit code 0. It can also stand in for a
-# program built with MSVC's run time, whose quiet abort names no exception and ends with exit code
-# 3: with the argument "once", as the terminate check's program, it writes the mark and aborts;
-# with DEMOS_FAIL_ALLOCATION=1, as a program whose first allocation fails, it reports the failure
-# and aborts.
-if [ "${1:-}" = once ]; then
-  printf 'written before the throw'
-  exit 3
+# Stands in for a program in the tests of the check scripts themselves, so that each case can break
+# exactly one thing that a check looks at. Driven by its environment; every file is written as is.
+#   DEMOS_STAND_IN_OUTPUT    a file: what a whole run writes to standard output
+#   DEMOS_STAND_IN_TEMPLATE  instead, a file in which @STAMP@ becomes the time now in UTC
+#                            ("MM/DD/YYYY hh:mm:ss ") and @SIZE@ becomes 37
+#   DEMOS_STAND_IN_ERROR     a file: what a whole run writes to standard error
+#   DEMOS_STAND_IN_EXIT      the exit code of a whole run (0)
+# As a program whose allocations can be made to fail (DEMOS_FAIL_ALLOCATION=N):
+#   DEMOS_STAND_IN_ALLOCATIONS  how many allocations a run makes, K (0); allocation N comes after
+#                               the first N - 1 bytes of the output
+#   DEMOS_STAND_IN_ENDING    how a run with allocation N failing ends, after it has reported the
+#                            failure: "named" (the run time names std::bad_alloc on standard
+#                            error; exit code 134), "quiet" (MSVC's abort: exit code 3) or "caught"
+#                            (the program reports std::bad_alloc on standard output; exit code 1)
+#   DEMOS_STAND_IN_LOG       a file to which every run appends its DEMOS_FAIL_ALLOCATION
+# and, to break one promise of such a run:
+#   DEMOS_STAND_IN_REPORTED       the byte count that it reports in place of N - 1
+#   DEMOS_STAND_IN_FIRST_BYTE     a byte that it writes in place of the first one
+#   DEMOS_STAND_IN_FAILURE_EXIT   its exit code
+#   DEMOS_STAND_IN_FAILURE_ERROR  a file: what follows the report on standard error
+#   DEMOS_STAND_IN_FAILURE_AFTER  a file: what it writes to standard output after the failure
+n=${DEMOS_FAIL_ALLOCATION:-0}
+[ -n "${DEMOS_STAND_IN_LOG:-}" ] && echo "$n" >>"$DEMOS_STAND_IN_LOG"
+
+output() {
+  if [ -n "${DEMOS_STAND_IN_TEMPLATE:-}" ]; then
+    stamp=$(TZ=UTC0 date '+%m/%d/%Y %H:%M:%S')
+    sed -e "s|@STAMP@|$stamp |" -e 's|@SIZE@|37|' "$DEMOS_STAND_IN_TEMPLATE"
+  elif [ -n "${DEMOS_STAND_IN_OUTPUT:-}" ]; then
+    cat "$DEMOS_STAND_IN_OUTPUT"
+  fi
+}
+
+if [ "$n" -lt 1 ] || [ "$n" -gt "${DEMOS_STAND_IN_ALLOCATIONS:-0}" ]; then
+  output
+  [ -n "${DEMOS_STAND_IN_ERROR:-}" ] && cat "$DEMOS_STAND_IN_ERROR" >&2
+  exit "${DEMOS_STAND_IN_EXIT:-0}"
 fi
-if [ "${DEMOS_FAIL_ALLOCATION:-}" = 1 ]; then
-  echo "allocation failed here after 0 bytes of standard output" >&2
-  exit 3
+
+written=$((n - 1))
+if [ -n "${DEMOS_STAND_IN_FIRST_BYTE:-}" ] && [ "$written" -gt 0 ]; then
+  printf '%s' "$DEMOS_STAND_IN_FIRST_BYTE"
+  output | head -c "$written" | tail -c +2
+else
+  output | head -c "$written"
 fi
-cat "$DEMOS_STAND_IN_OUTPUT"
+echo "allocation failed here after ${DEMOS_STAND_IN_REPORTED:-$written} bytes of standard output" >&2
+case "${DEMOS_STAND_IN_ENDING:-named}" in
+  named)
+    echo "terminate called after throwing an instance of 'std::bad_alloc'" >&2
+    code=134 ;;
+  quiet)
+    code=3 ;;
+  caught)
+    printf '\n  std::bad_alloc\n\n'
+    code=1 ;;
+esac
+[ -n "${DEMOS_STAND_IN_FAILURE_ERROR:-}" ] && cat "$DEMOS_STAND_IN_FAILURE_ERROR" >&2
+[ -n "${DEMOS_STAND_IN_FAILURE_AFTER:-}" ] && cat "$DEMOS_STAND_IN_FAILURE_AFTER"
+exit "${DEMOS_STAND_IN_FAILURE_EXIT:-$code}"

@@ -4,7 +4,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -124,6 +127,39 @@ TEST(AllocationFailureLoopTest, ReportsALeakAndAnOperationThatCannotFail) {
           [] { return 0; },
           [](int /*unused*/) { static_cast<void>(test_support::allocation_counts()); }),
       "no allocation was made to fail");
+}
+
+// An operation whose allocations are known, three in a row, must have each of them fail once, in
+// order and from the first, and then run through once.
+TEST(AllocationFailureLoopTest, FailsEachAllocationOnceInTurnThenRunsThrough) {
+  constexpr int kAllocations = 3;
+  int begun = 0;                   // allocations that the current attempt has begun
+  std::array<int, 8> failed_at{};  // where each failed attempt stopped, recorded without allocating
+  std::size_t failures = 0;
+  int whole_runs = 0;
+  expect_every_allocation_failure_handled(
+      [&] {
+        begun = 0;
+        return 0;
+      },
+      [&](int /*unused*/) {
+        for (int i = 0; i < kAllocations; ++i) {
+          ++begun;
+          const std::unique_ptr<int> block = std::make_unique<int>(i);
+        }
+        ++whole_runs;
+      },
+      [&](int /*unused*/) {
+        if (failures < failed_at.size()) {
+          failed_at[failures] = begun;
+        }
+        ++failures;
+      });
+  ASSERT_EQ(failures, 3U);
+  EXPECT_EQ(failed_at[0], 1);
+  EXPECT_EQ(failed_at[1], 2);
+  EXPECT_EQ(failed_at[2], 3);
+  EXPECT_EQ(whole_runs, 1);
 }
 
 }  // namespace

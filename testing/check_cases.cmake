@@ -1,0 +1,268 @@
+# The tests of the check scripts themselves. Each case runs one script on a stand-in
+# (program_stand_in.sh, or strace_stand_in.sh for strace) that breaks exactly one thing the script
+# looks at, and expects the script to fail with that thing's message; a passing case beside them
+# shows that the same stand-in, unbroken, passes. The branches that only another platform takes
+# (MSVC's quiet abort, CR LF line breaks, an emulator) are taken here on purpose.
+
+set(samples "${CMAKE_CURRENT_BINARY_DIR}/check_cases")
+file(MAKE_DIRECTORY "${samples}")
+foreach(sample IN ITEMS
+               "lf|a \n\nb"
+               "crlf|a \r\n\r\nb"
+               "other|a \n\nc"
+               "other_crlf|a \r\n\r\nc"
+               "noise|noise\n"
+               "mark|written before the throw"
+               "runtime_named|terminate called after throwing an instance of 'std::runtime_error'\n"
+               "write_error|Stand: write error: No space left on device\n"
+               "write_error_short|Stand: write error\n")
+  string(FIND "${sample}" "|" bar)
+  string(SUBSTRING "${sample}" 0 ${bar} name)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${sample}" ${bar} -1 text)
+  file(WRITE "${samples}/${name}.txt" "${text}")
+endforeach()
+# Perix's output: the template with the time stamp filled in now (by the stand-in), with CR LF line
+# breaks, and filled in with moments long past and far ahead.
+set(perix_template "${PROJECT_SOURCE_DIR}/Perix/expected_output.txt.in")
+file(READ "${perix_template}" template)
+string(REPLACE "\n" "\r\n" template_crlf "${template}")
+file(WRITE "${samples}/perix_crlf.txt.in" "${template_crlf}")
+set(SIZE 37)
+foreach(stamp IN ITEMS "2012|07/05/2012 09:04:03 " "9999|12/31/9999 23:59:59 ")
+  string(REPLACE "|" ";" stamp "${stamp}")
+  list(GET stamp 0 year)
+  list(GET stamp 1 STAMP)
+  configure_file("${perix_template}" "${samples}/perix_${year}.txt" @ONLY)
+endforeach()
+# A copy of the stand-in that cannot run by itself, only behind an emulator (sh).
+file(READ program_stand_in.sh stand_in_text)
+file(WRITE "${samples}/stand_in_not_executable.sh" "${stand_in_text}")
+# Build trees for the time limit check: with limits, with a test that has none, with no tests.
+file(WRITE "${samples}/limits/limited/CTestTestfile.cmake"
+     "add_test(limited true)\nset_tests_properties(limited PROPERTIES TIMEOUT 5)\n")
+file(WRITE "${samples}/limits/unlimited/CTestTestfile.cmake"
+     "add_test(limited true)\nset_tests_properties(limited PROPERTIES TIMEOUT 5)\n"
+     "add_test(unlimited true)\n")
+file(WRITE "${samples}/limits/empty/CTestTestfile.cmake" "")
+
+# demos_add_check_case(<name> <script> <outcome> <message> [LOG <runs>] [STAND_IN <VAR=value>...]
+#                      ARGS <-Dvar=value>...)
+# Runs <script> with ARGS, the stand-in's environment STAND_IN, and expects <outcome> ("passes",
+# "skips" or "fails") with <message> printed. LOG: the DEMOS_FAIL_ALLOCATION of each run of the
+# stand-in, in order, space-separated. Each case has a WORK folder and an ACTUAL file of its own.
+function(demos_add_check_case name script outcome message)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "LOG" "STAND_IN;ARGS")
+  set(log_arguments "")
+  if(DEFINED arg_LOG)
+    set(log "${samples}/${name}.log")
+    set(log_arguments "-DLOG=${log}" "-DEXPECTED_LOG=${arg_LOG}")
+    list(APPEND arg_STAND_IN "DEMOS_STAND_IN_LOG=${log}")
+  endif()
+  add_test(NAME check_case.${name}
+           COMMAND ${CMAKE_COMMAND} -DOUTCOME=${outcome} "-DMESSAGE=${message}" ${log_arguments} -P
+                   "${CMAKE_CURRENT_SOURCE_DIR}/check_case.cmake" -- ${CMAKE_COMMAND}
+                   "-DWORK=${samples}/${name}.work" "-DACTUAL=${samples}/${name}.actual" ${arg_ARGS}
+                   -P "${script}")
+  set_tests_properties(check_case.${name} PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_RUN})
+  if(arg_STAND_IN)
+    set_tests_properties(check_case.${name} PROPERTIES ENVIRONMENT "${arg_STAND_IN}")
+  endif()
+endfunction()
+
+set(stand_in "-DPROGRAM=${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh")
+set(behind_sh "-DPROGRAM=${samples}/stand_in_not_executable.sh" -DEMULATOR=/bin/sh)
+set(lf "DEMOS_STAND_IN_OUTPUT=${samples}/lf.txt")
+set(noise "${samples}/noise.txt")
+
+# Output check: the exit code, standard error, the bytes, and a Windows program's line breaks.
+set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+set(expect_lf "-DEXPECTED=${samples}/lf.txt" -DEXIT_CODE=0)
+demos_add_check_case(output.passes "${script}" passes ""
+  STAND_IN ${lf} ARGS ${stand_in} ${expect_lf})
+demos_add_check_case(output.exit_code "${script}" fails "exit code is '2', expected 0"
+  STAND_IN ${lf} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} ${expect_lf})
+demos_add_check_case(output.standard_error "${script}" fails "standard error is not empty"
+  STAND_IN ${lf} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} ${expect_lf})
+demos_add_check_case(output.bytes "${script}" fails "standard output differs"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/other.txt ARGS ${stand_in} ${expect_lf})
+demos_add_check_case(output.emulator "${script}" passes ""
+  STAND_IN ${lf} ARGS ${behind_sh} ${expect_lf})
+demos_add_check_case(output.missing_emulator "${script}" skips
+  "SKIPPED: '/nonexistent/wine' is not installed"
+  ARGS ${stand_in} -DEMULATOR=/nonexistent/wine ${expect_lf})
+demos_add_check_case(output.missing_launcher "${script}" skips
+  "SKIPPED: '/nonexistent/faketime' is not installed"
+  ARGS ${stand_in} -DLAUNCHER=/nonexistent/faketime ${expect_lf})
+demos_add_check_case(output.crlf "${script}" passes ""
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/crlf.txt
+  ARGS ${stand_in} -DFOLD_CRLF=ON ${expect_lf})
+demos_add_check_case(output.crlf_expected_with_crlf "${script}" passes ""
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/crlf.txt
+  ARGS ${stand_in} -DFOLD_CRLF=ON "-DEXPECTED=${samples}/crlf.txt" -DEXIT_CODE=0)
+demos_add_check_case(output.crlf_lone_lf "${script}" fails "a line break is not CR LF"
+  STAND_IN ${lf} ARGS ${stand_in} -DFOLD_CRLF=ON ${expect_lf})
+demos_add_check_case(output.crlf_text "${script}" fails "standard output differs"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/other_crlf.txt
+  ARGS ${stand_in} -DFOLD_CRLF=ON ${expect_lf})
+
+# Allocation failure check: three allocations, after 0, 1 and 2 bytes of the output.
+set(script "${DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT}")
+set(three ${lf} DEMOS_STAND_IN_ALLOCATIONS=3)
+set(named ${expect_lf} -DBAD_ALLOC_TEXT=std::bad_alloc -DUNCAUGHT_NAMED=ON)
+set(quiet ${expect_lf} -DBAD_ALLOC_TEXT=std::bad_alloc -DUNCAUGHT_NAMED=OFF)
+set(caught "-DEXPECTED=${samples}/lf.txt" -DEXIT_CODE=1 -DCATCHES=ON -DBAD_ALLOC_TEXT=std::bad_alloc
+           -DUNCAUGHT_NAMED=ON)
+set(catching ${three} DEMOS_STAND_IN_ENDING=caught DEMOS_STAND_IN_EXIT=1)
+set(points "allocations made to fail, each in a run of its own: 3")
+demos_add_check_case(allocation_failures.named "${script}" passes "${points}" LOG "1 2 3 4"
+  STAND_IN ${three} ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.quiet "${script}" passes "${points}" LOG "1 2 3 4"
+  STAND_IN ${three} DEMOS_STAND_IN_ENDING=quiet ARGS ${stand_in} ${quiet})
+demos_add_check_case(allocation_failures.caught "${script}" passes "${points}" LOG "1 2 3 4"
+  STAND_IN ${catching} ARGS ${stand_in} ${caught})
+demos_add_check_case(allocation_failures.crlf "${script}" passes "${points}"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/crlf.txt DEMOS_STAND_IN_ALLOCATIONS=3
+  ARGS ${stand_in} -DFOLD_CRLF=ON ${named})
+demos_add_check_case(allocation_failures.emulator "${script}" passes "${points}"
+  STAND_IN ${three} ARGS ${behind_sh} ${named})
+demos_add_check_case(allocation_failures.crlf_lone_lf "${script}" fails "not the normal one"
+  STAND_IN ${three} ARGS ${stand_in} -DFOLD_CRLF=ON ${named})
+demos_add_check_case(allocation_failures.normal_exit_code "${script}" fails "not the normal one"
+  STAND_IN ${three} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.normal_output "${script}" fails "not the normal one"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/other.txt DEMOS_STAND_IN_ALLOCATIONS=3
+  ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.normal_error "${script}" fails "not the normal one"
+  STAND_IN ${three} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.count_unknown "${script}" fails
+  "could not tell how much it had written"
+  STAND_IN ${three} DEMOS_STAND_IN_REPORTED=-1 ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.bytes_lost "${script}" fails
+  "3 bytes had been written before the failure, but only 0 reached standard output"
+  STAND_IN ${three} DEMOS_STAND_IN_REPORTED=3 ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.wrong_start "${script}" fails
+  "what was written before the failure is not the start of the expected output"
+  STAND_IN ${three} DEMOS_STAND_IN_FIRST_BYTE=X ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.caught_exit_code "${script}" fails "exit code '2', expected 1"
+  STAND_IN ${catching} DEMOS_STAND_IN_FAILURE_EXIT=2 ARGS ${stand_in} ${caught})
+demos_add_check_case(allocation_failures.caught_error "${script}" fails "standard error is not empty"
+  STAND_IN ${catching} DEMOS_STAND_IN_FAILURE_ERROR=${noise} ARGS ${stand_in} ${caught})
+demos_add_check_case(allocation_failures.caught_report "${script}" fails
+  "what follows the failure is not the report of std::bad_alloc"
+  STAND_IN ${catching} DEMOS_STAND_IN_FAILURE_AFTER=${noise} ARGS ${stand_in} ${caught})
+demos_add_check_case(allocation_failures.ended_normally "${script}" fails "the program ended normally"
+  STAND_IN ${three} DEMOS_STAND_IN_FAILURE_EXIT=0 ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.unnamed "${script}" fails
+  "did not end through the uncaught std::bad_alloc"
+  STAND_IN ${three} DEMOS_STAND_IN_ENDING=quiet ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.quiet_exit_code "${script}" fails
+  "did not end through abort, quietly"
+  STAND_IN ${three} DEMOS_STAND_IN_ENDING=quiet DEMOS_STAND_IN_FAILURE_EXIT=134
+  ARGS ${stand_in} ${quiet})
+demos_add_check_case(allocation_failures.quiet_error "${script}" fails
+  "did not end through abort, quietly"
+  STAND_IN ${three} DEMOS_STAND_IN_ENDING=quiet DEMOS_STAND_IN_FAILURE_ERROR=${noise}
+  ARGS ${stand_in} ${quiet})
+demos_add_check_case(allocation_failures.wrote_on "${script}" fails "wrote on after the failure"
+  STAND_IN ${three} DEMOS_STAND_IN_FAILURE_AFTER=${noise} ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.never_through "${script}" fails
+  "the run never got past its allocations" LOG "1 2"
+  STAND_IN ${lf} DEMOS_STAND_IN_ALLOCATIONS=5 ARGS ${stand_in} ${named} -DLIMIT=2)
+demos_add_check_case(allocation_failures.no_allocation "${script}" fails
+  "the run made no allocation" LOG "1"
+  STAND_IN ${lf} ARGS ${stand_in} ${named})
+
+# Single-write check, with strace_stand_in.sh for strace.
+set(script "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}")
+# One WORK for every case, so that a trace that one case leaves is there for the next.
+set(traced ${stand_in} -DEXIT_CODE=0 "-DSTRACE=${CMAKE_CURRENT_SOURCE_DIR}/strace_stand_in.sh"
+           "-DWORK=${samples}/single_write")
+demos_add_check_case(single_write.passes "${script}" passes ""
+  STAND_IN DEMOS_STRACE_STAND_IN=writes:1:1 ARGS ${traced})
+demos_add_check_case(single_write.forbidden "${script}" skips "SKIPPED: tracing is not permitted"
+  STAND_IN DEMOS_STRACE_STAND_IN=forbidden ARGS ${traced})
+demos_add_check_case(single_write.failing "${script}" fails "the traced run failed: exit code '1'"
+  STAND_IN DEMOS_STRACE_STAND_IN=failing ARGS ${traced})
+demos_add_check_case(single_write.silent "${script}" fails "the traced run failed"
+  STAND_IN DEMOS_STRACE_STAND_IN=silent ARGS ${traced})
+demos_add_check_case(single_write.file "${script}" fails "standard output in a file: 2 writes"
+  STAND_IN DEMOS_STRACE_STAND_IN=writes:2:1 ARGS ${traced})
+demos_add_check_case(single_write.pipe "${script}" fails "standard output in a pipe: 2 writes"
+  STAND_IN DEMOS_STRACE_STAND_IN=writes:1:2 ARGS ${traced})
+# The silent run finds the trace of the failing one left behind, and must not take it for its own.
+set_tests_properties(check_case.single_write.silent PROPERTIES DEPENDS check_case.single_write.failing)
+
+# Write error check.
+set(script "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}")
+set(failed_write DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${samples}/write_error.txt)
+set(short_write DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${samples}/write_error_short.txt)
+demos_add_check_case(write_error.passes "${script}" passes ""
+  STAND_IN ${failed_write} ARGS ${stand_in} -DNAME=Stand)
+demos_add_check_case(write_error.exit_code "${script}" fails "exit code '2'"
+  STAND_IN ${failed_write} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} -DNAME=Stand)
+demos_add_check_case(write_error.message "${script}" fails "standard error 'noise"
+  STAND_IN DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} -DNAME=Stand)
+demos_add_check_case(write_error.no_reason "${script}" fails "standard error 'Stand: write error"
+  STAND_IN ${short_write} ARGS ${stand_in} -DNAME=Stand)
+demos_add_check_case(write_error.no_reason_under_emulator "${script}" passes ""
+  STAND_IN ${short_write} ARGS ${behind_sh} -DNAME=Stand)
+
+# Terminate check: the mark kept, and an abnormal end as each run time makes it.
+set(script "${PROJECT_SOURCE_DIR}/support/check_output_on_terminate.cmake")
+set(mark DEMOS_STAND_IN_OUTPUT=${samples}/mark.txt)
+set(named_end ${mark} DEMOS_STAND_IN_EXIT=134 DEMOS_STAND_IN_ERROR=${samples}/runtime_named.txt)
+set(quiet_end ${mark} DEMOS_STAND_IN_EXIT=3)
+demos_add_check_case(terminate.named "${script}" passes ""
+  STAND_IN ${named_end} ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+demos_add_check_case(terminate.quiet "${script}" passes ""
+  STAND_IN ${quiet_end} ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=OFF)
+demos_add_check_case(terminate.emulator "${script}" passes ""
+  STAND_IN ${named_end} ARGS ${behind_sh} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+demos_add_check_case(terminate.mark "${script}" fails "standard output is 'noise"
+  STAND_IN ${named_end} DEMOS_STAND_IN_OUTPUT=${noise}
+  ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+demos_add_check_case(terminate.ended_normally "${script}" fails "the run ended normally"
+  STAND_IN ${named_end} DEMOS_STAND_IN_EXIT=0 ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+demos_add_check_case(terminate.unnamed "${script}" fails "no report of the uncaught exception"
+  STAND_IN ${named_end} DEMOS_STAND_IN_ERROR=${noise}
+  ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+demos_add_check_case(terminate.quiet_exit_code "${script}" fails "did not end through abort, quietly"
+  STAND_IN ${quiet_end} DEMOS_STAND_IN_EXIT=134 ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=OFF)
+demos_add_check_case(terminate.quiet_error "${script}" fails "did not end through abort, quietly"
+  STAND_IN ${quiet_end} DEMOS_STAND_IN_ERROR=${samples}/runtime_named.txt
+  ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=OFF)
+
+# Perix's live output check: the shape, and a time stamp between the readings around the run.
+set(script "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
+set(live DEMOS_STAND_IN_TEMPLATE=${perix_template})
+demos_add_check_case(live.passes "${script}" passes ""
+  STAND_IN ${live} ARGS ${stand_in})
+demos_add_check_case(live.emulator "${script}" passes ""
+  STAND_IN ${live} ARGS ${behind_sh})
+demos_add_check_case(live.crlf "${script}" passes ""
+  STAND_IN DEMOS_STAND_IN_TEMPLATE=${samples}/perix_crlf.txt.in
+  ARGS ${stand_in} -DFOLD_CRLF=ON)
+demos_add_check_case(live.exit_code "${script}" fails "exit code is '2', expected 0"
+  STAND_IN ${live} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in})
+demos_add_check_case(live.standard_error "${script}" fails "standard error is not empty"
+  STAND_IN ${live} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in})
+demos_add_check_case(live.crlf_lone_lf "${script}" fails "a line break is not CR LF"
+  STAND_IN ${live} ARGS ${stand_in} -DFOLD_CRLF=ON)
+demos_add_check_case(live.shape "${script}" fails "output is not of the expected shape"
+  STAND_IN ${lf} ARGS ${stand_in})
+demos_add_check_case(live.stamp_before "${script}" fails "time stamp 2012-07-05 09:04:03 is not between"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_2012.txt ARGS ${stand_in})
+demos_add_check_case(live.stamp_after "${script}" fails "time stamp 9999-12-31 23:59:59 is not between"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in})
+
+# Time limit check, on small build trees.
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
+demos_add_check_case(time_limits.passes "${script}" passes "all 1 tests have a time limit"
+  ARGS "-DBUILD=${samples}/limits/limited")
+demos_add_check_case(time_limits.unlimited "${script}" fails "tests without a time limit"
+  ARGS "-DBUILD=${samples}/limits/unlimited")
+demos_add_check_case(time_limits.no_tests "${script}" fails "has no tests"
+  ARGS "-DBUILD=${samples}/limits/empty")
+demos_add_check_case(time_limits.no_tree "${script}" fails "ctest could not list the tests"
+  ARGS "-DBUILD=${samples}/limits/missing")
