@@ -1,0 +1,57 @@
+# shellcheck shell=bash
+# The checks that .ci/run makes by hand, each a function that prints why and returns 1 where its
+# input fails it. .ci/checks-test feeds each one the stand-ins in .ci/refused/ that it must refuse.
+
+# The lock file pins versions and hashes and names no download address (.ci/workflow-lint/.npmrc).
+check_no_download_addresses() { # <package-lock.json>
+  if grep -q '"resolved"' "$1"; then
+    echo "$1 names download addresses"
+    return 1
+  fi
+}
+
+# GoogleTest built from source reaches the tests as system headers, like an installed one.
+check_googletest_headers_are_system() { # <compile_commands.json> <GoogleTest source dir>
+  if ! grep -qF -- "-isystem $2/googletest/include" "$1"; then
+    echo "$1: GoogleTest's headers are not system headers"
+    return 1
+  fi
+}
+
+# A Release build carries no debug information.
+check_no_debug_information() { # <binary>
+  if readelf -S "$1" | grep -q '\.debug_'; then
+    echo "$1 carries debug information"
+    return 1
+  fi
+}
+
+# Only the sources that the README names choose between platforms or run times.
+check_platform_choosers() { # <source>...
+  local choosers expected="Perix/local_clock.cpp Perix/local_clock.h \
+testing/allocation_failure_from_environment.cpp testing/quiet_abort.h "
+  choosers=$(grep -l -E '_WIN32|_MSC_VER|__APPLE__|__linux__|__MINGW' "$@" | tr '\n' ' ') || true
+  if [ "$choosers" != "$expected" ]; then
+    echo "sources that choose between platforms: $choosers"
+    echo "the README names: $expected"
+    return 1
+  fi
+}
+
+# The time stamp comes from the Windows clock service itself, not from our stand-in for it.
+check_reads_windows_clock() { # <objdump -p output of Perix.exe>
+  if ! grep -qw GetLocalTime "$1"; then
+    echo "$1: Perix.exe does not read the clock with GetLocalTime"
+    return 1
+  fi
+}
+
+# The C++ run time is linked in: a program needs only the DLLs that Windows itself has.
+check_windows_dlls_only() { # <objdump -p output of a program>
+  local others
+  others=$(sed -n 's/^\s*DLL Name: //p' "$1" | grep -viE '^(kernel32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$') || true
+  if [ -n "$others" ]; then
+    echo "$1: needs $others, which Windows does not have"
+    return 1
+  fi
+}
