@@ -12,7 +12,9 @@ std::string to_padded_text(const std::uint16_t& value) {
   // A string stream fails only when its buffer cannot grow; that is reported as the allocation
   // failure it is, whichever way the standard library signals it, instead of as a cut text.
   if (!text) {
-    throw std::bad_alloc();
+    // Reached only where the stream's buffer allocates for two characters and a failure there
+    // sets badbit: MSVC's library, where TimeStampAllocationTest.FailedStampLeaksNothing takes it.
+    throw std::bad_alloc();  // GCOVR_EXCL_LINE
   }
   return text.str();
 }

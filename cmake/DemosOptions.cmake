@@ -32,3 +32,4 @@ target_compile_options(
 # standard libraries are left with their own defaults).
 target_compile_definitions(
   demos_options INTERFACE $<$<OR:$<CONFIG:Debug>,$<BOOL:${BUILD_TESTING}>>:_GLIBCXX_ASSERTIONS>)
+option(DEMOS_COVERAGE "Add the target coverage_report, gcovr's report of a build made with --coverage" OFF)

@@ -10,16 +10,19 @@ namespace {
 
 std::terminate_handler previous_handler = nullptr;
 
-[[noreturn]] void flush_then_terminate() noexcept {
+// Runs only in a process that ends through abort, for which gcov writes no counts: the tests
+// program_output.kept_on_terminate.* and every program's allocation_failures check hold it.
+// GCOVR_EXCL_START
+void flush_then_terminate() noexcept {
   try {
     std::cout.flush();
   } catch (...) {  // NOLINT(bugprone-empty-catch): ending anyway; the handler below reports
   }
-  if (previous_handler != nullptr) {
-    previous_handler();
-  }
-  std::abort();
+  // The handler that was replaced reports the exception and ends the program.
+  const std::terminate_handler next = previous_handler != nullptr ? previous_handler : std::abort;
+  next();
 }
+// GCOVR_EXCL_STOP
 
 }  // namespace
 
