@@ -175,9 +175,7 @@ demos_add_check_case(allocation_failures.no_allocation "${script}" fails
 
 # Single-write check, with strace_stand_in.sh for strace.
 set(script "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}")
-# One WORK for every case, so that a trace that one case leaves is there for the next.
-set(traced ${stand_in} -DEXIT_CODE=0 "-DSTRACE=${CMAKE_CURRENT_SOURCE_DIR}/strace_stand_in.sh"
-           "-DWORK=${samples}/single_write")
+set(traced ${stand_in} -DEXIT_CODE=0 "-DSTRACE=${CMAKE_CURRENT_SOURCE_DIR}/strace_stand_in.sh")
 demos_add_check_case(single_write.passes "${script}" passes ""
   STAND_IN DEMOS_STRACE_STAND_IN=writes:1:1 ARGS ${traced})
 demos_add_check_case(single_write.forbidden "${script}" skips "SKIPPED: tracing is not permitted"
@@ -185,12 +183,14 @@ demos_add_check_case(single_write.forbidden "${script}" skips "SKIPPED: tracing 
 demos_add_check_case(single_write.failing "${script}" fails "the traced run failed: exit code '1'"
   STAND_IN DEMOS_STRACE_STAND_IN=failing ARGS ${traced})
 demos_add_check_case(single_write.silent "${script}" fails "the traced run failed"
-  STAND_IN DEMOS_STRACE_STAND_IN=silent ARGS ${traced})
+  STAND_IN DEMOS_STRACE_STAND_IN=silent
+  ARGS ${traced} "-DWORK=${samples}/single_write.failing.work")
 demos_add_check_case(single_write.file "${script}" fails "standard output in a file: 2 writes"
   STAND_IN DEMOS_STRACE_STAND_IN=writes:2:1 ARGS ${traced})
 demos_add_check_case(single_write.pipe "${script}" fails "standard output in a pipe: 2 writes"
   STAND_IN DEMOS_STRACE_STAND_IN=writes:1:2 ARGS ${traced})
-# The silent run finds the trace of the failing one left behind, and must not take it for its own.
+# The silent run, in the failing one's WORK, finds the trace that it left behind, and must not take
+# it for its own.
 set_tests_properties(check_case.single_write.silent PROPERTIES DEPENDS check_case.single_write.failing)
 
 # Write error check.
