@@ -20,7 +20,11 @@ check_googletest_headers_are_system() { # <compile_commands.json> <GoogleTest so
 
 # A Release build carries no debug information.
 check_no_debug_information() { # <binary>
-  if readelf -S "$1" | grep -q '\.debug_'; then
+  # Read whole first: grep -q would stop reading, and with pipefail readelf's closed pipe would
+  # make a match look like none.
+  local sections
+  sections=$(readelf -S "$1")
+  if grep -q '\.debug_' <<<"$sections"; then
     echo "$1 carries debug information"
     return 1
   fi
