@@ -124,6 +124,8 @@ demos_add_check_case(allocation_failures.caught "${script}" passes "${points}" L
 demos_add_check_case(allocation_failures.crlf "${script}" passes "${points}"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/crlf.txt DEMOS_STAND_IN_ALLOCATIONS=3
   ARGS ${stand_in} -DFOLD_CRLF=ON ${named})
+demos_add_check_case(allocation_failures.error_with_crlf "${script}" passes "${points}"
+  STAND_IN ${three} DEMOS_STAND_IN_ERROR_CRLF=1 ARGS ${stand_in} ${named})
 demos_add_check_case(allocation_failures.emulator "${script}" passes "${points}"
   STAND_IN ${three} ARGS ${behind_sh} ${named})
 demos_add_check_case(allocation_failures.crlf_lone_lf "${script}" fails "not the normal one"

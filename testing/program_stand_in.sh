@@ -14,6 +14,8 @@
 #                            error; exit code 134), "quiet" (MSVC's abort: exit code 3) or "caught"
 #                            (the program reports std::bad_alloc on standard output; exit code 1)
 #   DEMOS_STAND_IN_LOG       a file to which every run appends its DEMOS_FAIL_ALLOCATION
+#   DEMOS_STAND_IN_ERROR_CRLF  "1": ends its lines on standard error with CR LF, as a Windows
+#                              program in text mode does
 # and, to break one promise of such a run:
 #   DEMOS_STAND_IN_REPORTED       the byte count that it reports in place of N - 1
 #   DEMOS_STAND_IN_FIRST_BYTE     a byte that it writes in place of the first one
@@ -45,10 +47,14 @@ if [ -n "${DEMOS_STAND_IN_FIRST_BYTE:-}" ] && [ "$written" -gt 0 ]; then
 else
   output | head -c "$written"
 fi
-echo "allocation failed here after ${DEMOS_STAND_IN_REPORTED:-$written} bytes of standard output" >&2
+eol='\n'
+[ "${DEMOS_STAND_IN_ERROR_CRLF:-}" = 1 ] && eol='\r\n'
+# shellcheck disable=SC2059 # the format is only the line end
+error_line() { printf "%s$eol" "$1" >&2; }
+error_line "allocation failed here after ${DEMOS_STAND_IN_REPORTED:-$written} bytes of standard output"
 case "${DEMOS_STAND_IN_ENDING:-named}" in
   named)
-    echo "terminate called after throwing an instance of 'std::bad_alloc'" >&2
+    error_line "terminate called after throwing an instance of 'std::bad_alloc'"
     code=134 ;;
   quiet)
     code=3 ;;
