@@ -1,8 +1,8 @@
 # One case of the tests of the check scripts: runs the command given after "--" (a check script
 # run on a stand-in) and expects OUTCOME: "passes" (exit code 0), "skips" (exit code 0 and
 # "SKIPPED: " printed) or "fails" (any other exit code). MESSAGE, where given, must be in what the
-# command printed. With LOG, the stand-in's log is removed before the run and must read
-# EXPECTED_LOG after it.
+# command printed, white space aside. With LOG, the stand-in's log is removed before the run and
+# must read EXPECTED_LOG after it.
 cmake_minimum_required(VERSION 3.25)
 
 set(command "")
@@ -38,7 +38,11 @@ elseif(NOT OUTCOME MATCHES "^(passes|skips|fails)$")
   message(FATAL_ERROR "OUTCOME is '${OUTCOME}'")
 endif()
 if(NOT "${MESSAGE}" STREQUAL "")
-  string(FIND "${printed}" "${MESSAGE}" message_at)
+  # CMake reflows the text of an error to its own width, breaking lines where a path's length
+  # happens to put them: compared with every run of white space as one space.
+  string(REGEX REPLACE "[ \t\r\n]+" " " printed_flat "${printed}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " message_flat "${MESSAGE}")
+  string(FIND "${printed_flat}" "${message_flat}" message_at)
   if(message_at EQUAL -1)
     string(APPEND problems "expected it to print '${MESSAGE}'\n")
   endif()
