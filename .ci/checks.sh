@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # Checks that .ci/run makes by hand on what it has built, each a function that prints why and
-# returns 1 where its input fails it. .ci/checks-test feeds each one the stand-ins in .ci/refused/ that it must refuse.
+# returns 1 where its input fails it. .ci/checks-test feeds each one the stand-ins in
+# .ci/refused/ that it must refuse.
 
 # The lock file pins versions and hashes and names no download address (.ci/workflow-lint/.npmrc).
 check_no_download_addresses() { # <package-lock.json>
