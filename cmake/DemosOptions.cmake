@@ -5,6 +5,7 @@ option(DEMOS_BENCHMARKS "Build the benchmarks in bench/" OFF)
 option(DEMOS_FAULT_INJECTION "Build the tests that replace operator new to count and fail allocations" ON)
 option(DEMOS_VALGRIND "Run every program under valgrind as a test, where valgrind is installed" ON)
 option(DEMOS_STRACE "Check under strace, where it is installed, that a run writes with one call" ON)
+option(DEMOS_COVERAGE "Add the coverage targets (gcovr), for a build made with --coverage" OFF)
 
 add_library(demos_options INTERFACE)
 
@@ -32,4 +33,3 @@ target_compile_options(
 # standard libraries are left with their own defaults).
 target_compile_definitions(
   demos_options INTERFACE $<$<OR:$<CONFIG:Debug>,$<BOOL:${BUILD_TESTING}>>:_GLIBCXX_ASSERTIONS>)
-option(DEMOS_COVERAGE "Add the target coverage_report, gcovr's report of a build made with --coverage" OFF)

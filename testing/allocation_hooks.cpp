@@ -105,10 +105,10 @@ void report_allocation_failures(bool on) { report = on; }
 // Linux) reach these too, because the dynamic loader binds that library's calls of new and delete
 // to the program's own definitions. On macOS, dyld looks for such definitions in an image that is
 // flagged as holding weak definitions (MH_WEAK_DEFINES), which every binary linked with these is:
-// each one instantiates inline templates of the standard library or GoogleTest. Should it stop, a
-// string that the dylib grows escapes the counts, and
-// AllocationFailureLoopTest.ReportsALeakAndAnOperationThatCannotFail fails, with the class tests
-// that fail a string's allocation.
+// each one instantiates inline templates of the standard library or GoogleTest. (Not seen here:
+// nothing here runs on macOS.) Should it stop, a string that the dylib grows escapes the counts,
+// and AllocationFailureLoopTest.ReportsALeakAndAnOperationThatCannotFail fails, with the class
+// tests that fail a string's allocation.
 
 void* operator new(std::size_t size) { return allocate_or_throw(size, Form::plain); }
 void* operator new[](std::size_t size) { return allocate_or_throw(size, Form::array); }
