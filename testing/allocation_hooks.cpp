@@ -1,6 +1,7 @@
 #include "allocation_hooks.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -15,6 +16,8 @@ std::atomic<long> array_deletes{0};
 std::atomic<long> countdown{-1};  // allocations to let through before the failure; -1: none
 std::atomic<bool> injected{false};
 std::atomic<bool> report{false};
+// A volatile store is behaviour that the program must show, so whatever is stored here must exist.
+const void* volatile kept = nullptr;
 
 bool fail_this_one() {
   long left = countdown.load();
@@ -95,6 +98,8 @@ void disarm_allocation_failure() { countdown = -1; }
 bool allocation_failure_injected() { return injected.load(); }
 
 void report_allocation_failures(bool on) { report = on; }
+
+void keep(const void* block) { kept = block; }
 
 }  // namespace test_support
 

@@ -2,8 +2,6 @@
 // make one chosen allocation fail. Linked only into test binaries.
 #pragma once
 
-#include <cstddef>
-
 namespace test_support {
 
 struct AllocationCounts {
@@ -31,5 +29,11 @@ void disarm_allocation_failure();
 // failure was reached and what the program had written before it. <n> is -1 where standard output
 // is not a file.
 void report_allocation_failures(bool on);
+
+// Hands `block` to code that the compiler cannot see through, so that the allocation that made it
+// is one the program needs. A compiler may leave out a new-expression, and its delete, whose
+// result nothing uses (g++ and clang++ do from -O1); a test that counts or fails such an
+// allocation would then count nothing in an optimised build.
+void keep(const void* block);
 
 }  // namespace test_support

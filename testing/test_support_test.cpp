@@ -89,7 +89,7 @@ TEST(AllocationHooksTest, FailsTheChosenAllocationOnceInEveryForm) {
 TEST(StdoutCaptureTest, CapturesEveryByteAndGivesStdCoutItsBufferBack) {
   std::streambuf* const own = std::cout.rdbuf();
   {
-    const test_support::StdoutCapture capture;
+    const test_support::StdoutCapture capture{};
     std::cout << "a \n\n b ";
     EXPECT_EQ(capture.text(), "a \n\n b ");
   }
@@ -107,10 +107,13 @@ TEST(StdoutDiscardTest, AllocatesNothing) {
   EXPECT_EQ(allocations_made_by([&] { std::cout << text << 42 << '\n' << text; }), 0);
 }
 
-// An operation that loses its first block when its second allocation fails.
+// An operation that loses its first block when its second allocation fails. Both blocks are kept,
+// so that an optimised build makes them too.
 void leaks_on_failure(int& length) {
   char* const first = new char[64]();
+  test_support::keep(first);
   const std::string second(first, 64);  // too long to be held inline
+  test_support::keep(second.data());
   length = static_cast<int>(second.size());
   delete[] first;
 }
@@ -146,6 +149,7 @@ TEST(AllocationFailureLoopTest, FailsEachAllocationOnceInTurnThenRunsThrough) {
         for (int i = 0; i < kAllocations; ++i) {
           ++begun;
           const std::unique_ptr<int> block = std::make_unique<int>(i);
+          test_support::keep(block.get());
         }
         ++whole_runs;
       },
