@@ -8,6 +8,8 @@
 # the run time names the exception on standard error where UNCAUGHT_NAMED is on, and otherwise
 # (MSVC's) writes nothing and ends with exit code 3.
 # A run that is still failing at N = LIMIT (100000 unless given) fails the check.
+# LINE_PER_ALLOCATION: the program writes one line after each of its allocations, so the failure
+# of run N must come after exactly N - 1 lines: it is allocation N that failed, and no other.
 # EMULATOR and LAUNCHER run PROGRAM (see launched_command.cmake). With FOLD_CRLF (a Windows
 # program, whose output is in text mode) every line break must be CR LF.
 # Output is compared as bytes in hex, because file(READ) drops the CR of a CR LF.
@@ -80,6 +82,16 @@ while(TRUE)
   string(SUBSTRING "${expected_hex}" 0 ${written_digits} expected_start_hex)
   if(NOT written_hex STREQUAL expected_start_hex)
     fail(${n} "what was written before the failure is not the start of the expected output")
+  endif()
+  if(LINE_PER_ALLOCATION)
+    string(REGEX MATCHALL "[0-9a-f][0-9a-f]" line_ends "${written_hex}")
+    list(FILTER line_ends INCLUDE REGEX "^0a$")
+    list(LENGTH line_ends lines)
+    math(EXPR lines_before "${n} - 1")
+    if(NOT lines EQUAL lines_before)
+      fail(${n} "the failure came after ${lines} lines, where allocation ${n} follows "
+                "${lines_before}: another allocation failed")
+    endif()
   endif()
 
   if(CATCHES)

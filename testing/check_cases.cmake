@@ -12,6 +12,7 @@ foreach(sample IN ITEMS
                "other|a \n\nc"
                "other_crlf|a \r\n\r\nc"
                "noise|noise\n"
+               "lines|\n\n\n"
                "mark|written before the throw"
                "runtime_named|terminate called after throwing an instance of 'std::runtime_error'\n"
                "write_error|Stand: write error: No space left on device\n"
@@ -174,6 +175,15 @@ demos_add_check_case(allocation_failures.never_through "${script}" fails
 demos_add_check_case(allocation_failures.no_allocation "${script}" fails
   "the run made no allocation" LOG "1"
   STAND_IN ${lf} ARGS ${stand_in} ${named})
+# A line after each allocation: run N fails allocation N, or another one failed.
+set(by_line DEMOS_STAND_IN_OUTPUT=${samples}/lines.txt DEMOS_STAND_IN_ALLOCATIONS=3)
+set(expect_lines "-DEXPECTED=${samples}/lines.txt" -DEXIT_CODE=0 -DBAD_ALLOC_TEXT=std::bad_alloc
+                 -DUNCAUGHT_NAMED=ON -DLINE_PER_ALLOCATION=ON)
+demos_add_check_case(allocation_failures.line_per_allocation "${script}" passes "${points}"
+  LOG "1 2 3 4" STAND_IN ${by_line} ARGS ${stand_in} ${expect_lines})
+demos_add_check_case(allocation_failures.another_allocation "${script}" fails
+  "the failure came after 1 lines, where allocation 1 follows 0: another allocation failed"
+  LOG "1" STAND_IN ${by_line} DEMOS_STAND_IN_SHIFT=1 ARGS ${stand_in} ${expect_lines})
 
 # Single-write check, with strace_stand_in.sh for strace.
 set(script "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}")

@@ -22,8 +22,10 @@
 #   DEMOS_STAND_IN_FAILURE_EXIT   its exit code
 #   DEMOS_STAND_IN_FAILURE_ERROR  a file: what follows the report on standard error
 #   DEMOS_STAND_IN_FAILURE_AFTER  a file: what it writes to standard output after the failure
+#   DEMOS_STAND_IN_SHIFT          how many allocations past N the failing one is
 n=${DEMOS_FAIL_ALLOCATION:-0}
 [ -n "${DEMOS_STAND_IN_LOG:-}" ] && echo "$n" >>"$DEMOS_STAND_IN_LOG"
+[ "$n" -ge 1 ] && n=$((n + ${DEMOS_STAND_IN_SHIFT:-0}))
 
 output() {
   if [ -n "${DEMOS_STAND_IN_TEMPLATE:-}" ]; then
