@@ -1,10 +1,12 @@
 // The matrix when allocations fail: nothing leaks and a failed operation leaves it as it was.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
 #include "allocation_failure.h"
+#include "allocation_hooks.h"
 #include "matrix.h"
 #include "stdout_capture.h"
 
