@@ -70,7 +70,7 @@ TEST(ScopeStackTest, ShowChangesNothing) {
   const std::string once = shown(stack);
   EXPECT_EQ(shown(stack), once);
 
-  const StdoutCapture capture;
+  const StdoutCapture capture{};
   stack.show();
   stack.show();
   EXPECT_EQ(capture.text(), once + once);

@@ -25,7 +25,7 @@ TitledLogger with_text() {
 }
 
 std::string inserted(const TitledLogger& logger) {
-  const StdoutCapture capture;
+  const StdoutCapture capture{};
   std::cout << logger;
   return capture.text();
 }
@@ -62,7 +62,7 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
       {"an insertion copies once",
        [] {
          const TitledLogger logger("Silde - title");
-         const StdoutCapture capture;
+         const StdoutCapture capture{};
          std::cout << logger;
        },
        2},
@@ -75,14 +75,14 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
        3},
       {"Silde's steps",
        [] {
-         const StdoutCapture capture;
+         const StdoutCapture capture{};
          const TitledLogger logger("Silde - title");
          std::cout << logger;
        },
        2},
       {"Sildeb's steps",
        [] {
-         const StdoutCapture capture;
+         const StdoutCapture capture{};
          TitledLogger logger(std::string("Silde - title"));
          logger.append("\na log message");
          std::cout << logger << "\n";

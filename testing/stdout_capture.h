@@ -28,7 +28,8 @@ class ScopedStdoutBuffer {
   std::streambuf* previous_;
 };
 
-// Captures everything written to std::cout, so that a test can compare every byte.
+// Captures everything written to std::cout, so that a test can compare every byte. A const one is
+// made with {}: MSVC warns of a const local made by a compiler-generated constructor (C4269).
 class StdoutCapture : public ScopedStdoutBuffer<std::stringbuf> {
  public:
   // Everything written since the capture began.
@@ -51,7 +52,7 @@ using StdoutDiscard = ScopedStdoutBuffer<DiscardingBuffer>;
 // What `object.show()` writes to std::cout.
 template <typename Shown>
 std::string shown(const Shown& object) {
-  const StdoutCapture capture;
+  const StdoutCapture capture{};
   object.show();
   return capture.text();
 }
