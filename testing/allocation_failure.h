@@ -22,7 +22,10 @@ template <typename Operation>
 // allocated during the failed operation to be released, and `check(subject)` to hold (the state
 // that a failed operation promises to leave). Fails the test if no failure was ever injected.
 // `operate` must be able to throw as far as the compiler can see: where it can see that it cannot,
-// the handler below is unreachable code, which MSVC reports in an optimised build (C4702).
+// the handler below is unreachable code, which MSVC reports in an optimised build (C4702). And
+// each allocation that it makes must be one the program needs (a class's storage, or a block given
+// to keep()): an optimised build may leave out one whose result nothing uses, and the loop would
+// then count and fail an allocation fewer than a Debug build.
 template <typename Make, typename Operate, typename Check>
 void expect_every_allocation_failure_handled(Make make, Operate operate, Check check) {
   long failures = 0;
