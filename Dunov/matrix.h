@@ -5,8 +5,8 @@
 #include <exception>
 #include <vector>
 
-// Thrown for a row index not less than the row count. std::exception itself carries no text,
-// so this class, derived directly from it, supplies the fixed one.
+// Thrown for a row index not less than the row count. std::exception as the standard declares it
+// takes no text, so this class, derived directly from it, supplies the fixed one.
 class RowIndexError : public std::exception {
  public:
   [[nodiscard]] const char* what() const noexcept override { return "row index error"; }
@@ -16,8 +16,10 @@ class Matrix {
  public:
   using Row = std::vector<int>;
 
+  // A matrix of 3 rows of 4 elements, every element 0.
+  Matrix();
   // A matrix of `rows_wanted` rows of `cols_wanted` elements, every element 0.
-  explicit Matrix(std::size_t rows_wanted = 3, std::size_t cols_wanted = 4);
+  explicit Matrix(std::size_t rows_wanted, std::size_t cols_wanted);
 
   // Copies are deep: a copy and its source never share storage.
   Matrix(const Matrix& other);

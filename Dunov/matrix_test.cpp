@@ -36,6 +36,13 @@ static_assert(std::is_base_of_v<std::exception, RowIndexError>);
 static_assert(!std::is_base_of_v<std::logic_error, RowIndexError>);
 static_assert(!std::is_base_of_v<std::runtime_error, RowIndexError>);
 
+// A matrix takes both counts or none: one number alone is not a matrix.
+static_assert(!std::is_constructible_v<Matrix, int>);
+static_assert(!std::is_constructible_v<Matrix, std::size_t>);
+
+// Copy-initialised from empty braces, as a return statement does it.
+Matrix from_empty_braces() { return {}; }
+
 // Expects `request` to throw an exception that a std::exception handler sees as
 // "row index error".
 template <typename Request>
@@ -48,7 +55,13 @@ void expect_row_index_error(Request request) {
   }
 }
 
-TEST(MatrixTest, NewMatrixIsAllZeros) { EXPECT_EQ(shown(Matrix()), kZeros); }
+TEST(MatrixTest, NewMatrixIsThreeByFourZerosHoweverItIsMade) {
+  const Matrix braces = {};
+  EXPECT_EQ(shown(braces), kZeros);
+  EXPECT_EQ(shown(from_empty_braces()), kZeros);
+  EXPECT_EQ(shown(Matrix()), kZeros);
+  EXPECT_EQ(shown(Matrix(3, 4)), kZeros);
+}
 
 TEST(MatrixTest, ShowsEveryRowWithItsCounts) {
   struct Case {

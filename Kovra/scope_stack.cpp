@@ -11,9 +11,9 @@ ScopeElement::ScopeElement(std::string element_type, std::string element_name)
 std::string ScopeElement::to_text() const {
   std::ostringstream text;
   text << '(' << type << ',' << name << ')';
-  // A string stream fails only when its buffer cannot grow. Standard libraries report that
-  // differently (some let std::bad_alloc out, some only set badbit), so it is made one report here
-  // instead of a cut text.
+  // A string stream fails only when its buffer cannot grow, and its inserters then set badbit
+  // instead of letting std::bad_alloc out, as the standard has them do (libstdc++'s and libc++'s
+  // alike). The failure is made the std::bad_alloc it is here, instead of a cut text.
   if (!text) {
     throw std::bad_alloc();
   }

@@ -2,8 +2,13 @@
 
 #if !defined(_WIN32)
 
-#include <ctime>  // also declares the POSIX clock_gettime, localtime_r and tzset
+#include <time.h>  // NOLINT(modernize-deprecated-headers): clock_gettime, localtime_r, tzset
+
+#include <cerrno>
+#include <ctime>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -35,12 +40,18 @@ SYSTEMTIME local_reading_of(std::time_t seconds, long nanoseconds) {
   return reading;
 }
 
-void GetLocalTime(SYSTEMTIME* reading) {
+SYSTEMTIME local_reading_from(ClockReader read_clock) {
   // The seconds as time_t and the fraction apart: a count of nanoseconds in 64 bits, as
-  // std::chrono::system_clock keeps it, wraps outside 1677 to 2262.
+  // libstdc++'s std::chrono::system_clock keeps it (libc++'s counts microseconds), wraps outside
+  // 1677 to 2262.
   timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  *reading = local_reading_of(now.tv_sec, now.tv_nsec);
+  if (read_clock(CLOCK_REALTIME, &now) != 0) {
+    const int error = errno;
+    throw std::range_error("the clock cannot be read: " + std::generic_category().message(error));
+  }
+  return local_reading_of(now.tv_sec, now.tv_nsec);
 }
+
+void GetLocalTime(SYSTEMTIME* reading) { *reading = local_reading_from(clock_gettime); }
 
 #endif

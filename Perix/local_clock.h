@@ -15,6 +15,9 @@
 
 #else
 
+// POSIX declares clockid_t, timespec and the clock functions in <time.h>; <ctime> need not.
+#include <time.h>  // NOLINT(modernize-deprecated-headers)
+
 #include <cstdint>
 #include <ctime>
 
@@ -31,9 +34,17 @@ struct SYSTEMTIME {
 };
 
 // Fills `reading` with the current local time (not UTC), all fields from one reading of the
-// clock. Like the Windows call it has no failure result for a clock that the record can hold;
-// for one that it cannot, see local_reading_of.
+// clock. Like the Windows call it has no failure result: where it cannot give a reading, it throws
+// as local_reading_from does.
 void GetLocalTime(SYSTEMTIME* reading);
+
+// Reads a clock as clock_gettime does: 0 with the time, or -1 with errno set.
+using ClockReader = int (*)(clockid_t clock, timespec* now);
+
+// GetLocalTime's reading, taken from CLOCK_REALTIME with `read_clock` (clock_gettime there).
+// Throws std::range_error, with errno's reason, where the clock cannot be read, and as
+// local_reading_of does.
+[[nodiscard]] SYSTEMTIME local_reading_from(ClockReader read_clock);
 
 // The local time (in the zone that TZ names, or the system's) of the moment `seconds` since
 // 1970-01-01 00:00:00 UTC plus `nanoseconds` (0 to 999999999). Throws std::range_error for a

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -101,6 +103,25 @@ TEST(LocalClockTest, RefusesAMomentThatTheRecordCannotHold) {
     SCOPED_TRACE(seconds);
     EXPECT_THROW(static_cast<void>(local_reading_of(seconds, 0)), std::range_error);
   }
+}
+
+// Stands in for clock_gettime where the moment does not fit in time_t.
+std::optional<clockid_t> clock_asked_for;
+int overflowing_clock(clockid_t clock, timespec* /*now*/) {
+  clock_asked_for = clock;
+  errno = EOVERFLOW;
+  return -1;
+}
+
+TEST(LocalClockTest, ReportsAClockThatCannotBeRead) {
+  try {
+    static_cast<void>(local_reading_from(overflowing_clock));
+    ADD_FAILURE() << "no exception";
+  } catch (const std::range_error& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "the clock cannot be read: " + std::generic_category().message(EOVERFLOW));
+  }
+  EXPECT_EQ(clock_asked_for, std::optional<clockid_t>(CLOCK_REALTIME));
 }
 
 // The reading must be the local time of a moment between two readings of the same clock taken

@@ -9,11 +9,13 @@ std::string to_padded_text(const std::uint16_t& value) {
   text.fill('0');
   text.width(2);
   text << value;
-  // A string stream fails only when its buffer cannot grow; that is reported as the allocation
-  // failure it is, whichever way the standard library signals it, instead of as a cut text.
+  // A string stream fails only when its buffer cannot grow, and its inserters then set badbit
+  // instead of letting std::bad_alloc out; that is reported as the allocation failure it is,
+  // instead of as a cut text.
   if (!text) {
-    // Reached only where the stream's buffer allocates for two characters and a failure there
-    // sets badbit: MSVC's library, where TimeStampAllocationTest.FailedStampLeaksNothing takes it.
+    // Reached only where the stream's buffer allocates for two characters: not with libstdc++ or
+    // libc++, whose strings hold them inline, but with MSVC's library, where
+    // TimeStampAllocationTest.FailedStampLeaksNothing takes it.
     throw std::bad_alloc();  // GCOVR_EXCL_LINE
   }
   return text.str();

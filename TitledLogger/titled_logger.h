@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
+#include <iosfwd>
 #include <string>
 
-// The logger's text is the string itself, grown with the string's own operations; the title is a
-// separate NUL-terminated array that this logger alone owns and that never changes. std::string
-// has no virtual destructor: a logger must not be deleted through a pointer to its base, or its
-// title would never be released.
+// The logger's text is the string itself, changed with the string's own operations (assigning a
+// text among them); the title is a separate NUL-terminated array that this logger alone owns and
+// that only assigning another logger replaces. Converted to a plain std::string, a logger gives
+// its text without its title. std::string has no virtual destructor, so deleting a logger through
+// a pointer to its base is undefined behaviour.
 class TitledLogger : public std::string {
  public:
   // An empty text under a copy of `title`. The title reads back up to its first NUL.
@@ -20,10 +21,14 @@ class TitledLogger : public std::string {
   // Takes the other's text and title. If the copy cannot be made, this logger is left unchanged.
   TitledLogger& operator=(const TitledLogger& other);
 
-  // No move operations, so rvalues are copied and a source is never left changed. A move could
-  // take the text's buffer, but every logger, a moved-from one too, must own a title array, so it
-  // would still allocate a title and could throw: no safer than a copy, and neither program moves
-  // a logger.
+  // Assigning a text (`logger = "text"`) replaces the text as the string's own assignment does,
+  // and keeps the title. Without this, the declaration above would hide the string's assignments.
+  using std::string::operator=;
+
+  // No move operations: a logger made or assigned from an rvalue logger copies it, and the source
+  // keeps its text and title. A move constructor could take the text's buffer, but the moved-from
+  // logger must still own a title array, so it would allocate one and could throw: no safer than
+  // a copy. Neither program moves a logger.
 
   ~TitledLogger();
 
@@ -32,7 +37,7 @@ class TitledLogger : public std::string {
 
  private:
   // A new[] array holding text[0] to text[length], the last of which is the terminating NUL.
-  static char* copy_of(const char* text, std::size_t length);
+  [[nodiscard]] static char* copy_of(const char* text, std::size_t length);
 
   char* title_;
 };

@@ -73,6 +73,13 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
          target = source;
        },
        3},
+      {"a text assigned, whose title stays",
+       [] {
+         TitledLogger logger("a");
+         logger = "a text";
+         logger = kLong;
+       },
+       1},
       {"Silde's steps",
        [] {
          const StdoutCapture capture{};

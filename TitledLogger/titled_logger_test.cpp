@@ -17,6 +17,7 @@ std::string inserted(const TitledLogger& logger) {
 }
 
 const std::string kLongTitle = "a title long enough that no string can hold it inline";
+const std::string kLongText = "a text long enough that no string can hold it inline";
 
 static_assert(!std::is_convertible_v<std::string, TitledLogger>,
               "a string becomes a logger only when asked");
@@ -51,6 +52,42 @@ TEST(TitledLoggerTest, InsertionWritesTitleSpaceAndText) {
     EXPECT_EQ(inserted(logger), c.written);
     EXPECT_EQ(logger, c.text) << "the text keeps every character";
   }
+}
+
+TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
+  struct Case {
+    const char* what;
+    void (*assign)(TitledLogger&);
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a C string", [](TitledLogger& logger) { logger = "a text"; }, "a text"},
+      {"a string",
+       [](TitledLogger& logger) {
+         const std::string text = kLongText;
+         logger = text;
+       },
+       kLongText},
+      {"an rvalue string", [](TitledLogger& logger) { logger = std::string(kLongText); },
+       kLongText},
+      {"an empty text", [](TitledLogger& logger) { logger = ""; }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TitledLogger logger(kLongTitle);
+    logger.append("old text");
+    c.assign(logger);
+    EXPECT_EQ(logger, c.text);
+    EXPECT_EQ(inserted(logger), kLongTitle + " " + c.text);
+  }
+}
+
+TEST(TitledLoggerTest, PlainStringTakesTheTextWithoutTheTitle) {
+  TitledLogger logger(kLongTitle);
+  logger.append(kLongText);
+  // Leaving the title behind is the point here.
+  const std::string plain = logger;  // NOLINT(cppcoreguidelines-slicing)
+  EXPECT_EQ(plain, kLongText);
 }
 
 TEST(TitledLoggerTest, TitleStopsAtItsFirstNulEverywhere) {

@@ -19,7 +19,8 @@ void flush_then_terminate() noexcept {
     std::cout.flush();
   } catch (...) {  // NOLINT(bugprone-empty-catch): ending anyway; the handler below reports
   }
-  // The handler that was replaced reports the exception and ends the program.
+  // The handler that was replaced ends the program: libstdc++'s and libc++abi's report the
+  // exception first, MSVC's run time's does not.
   const std::terminate_handler next = previous_handler != nullptr ? previous_handler : std::abort;
   next();
 }

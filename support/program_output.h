@@ -7,5 +7,6 @@
 void keep_output_on_terminate();
 
 // Flushes std::cout. Returns `exit_code` when everything written has reached it; otherwise writes
-// "<program>: write error: <reason>" to std::cerr and returns 1.
+// "<program>: write error" to std::cerr, followed by ": <reason>" where errno gives one, and
+// returns 1.
 [[nodiscard]] int finish_output(const char* program, int exit_code);
