@@ -31,14 +31,14 @@ check_no_debug_information() { # <binary>
   fi
 }
 
-# Only the sources that the README names choose between platforms or run times.
+# Only the sources that BUILDING.md names choose between platforms or run times.
 check_platform_choosers() { # <source>...
   local choosers expected="Perix/local_clock.cpp Perix/local_clock.h \
 testing/allocation_failure_from_environment.cpp testing/quiet_abort.h "
   choosers=$(grep -l -E '_WIN32|_MSC_VER|__APPLE__|__linux__|__MINGW' "$@" | tr '\n' ' ') || true
   if [ "$choosers" != "$expected" ]; then
     echo "sources that choose between platforms: $choosers"
-    echo "the README names: $expected"
+    echo "BUILDING.md names: $expected"
     return 1
   fi
 }
