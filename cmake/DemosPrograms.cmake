@@ -1,15 +1,39 @@
 # Programs: how each folder declares its executable, and the target that runs them all.
 
-# demos_add_program(NAME SOURCES <file>... LIBRARIES <target>...)
+# demos_add_program(NAME SOURCES <file>... LIBRARIES <target>... [EXIT_CODE <n>]
+#                   [OUTPUT_CHECK <script>])
+# EXIT_CODE: how a normal run ends, 0 unless given; every check of a run expects it. A normal run
+# writes the folder's expected_output.txt, unless OUTPUT_CHECK names a script that checks a run
+# in its place, for output that differs from run to run; like check_output.cmake, it takes
+# PROGRAM, EMULATOR, FOLD_CRLF, EXIT_CODE and ACTUAL.
 function(demos_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXIT_CODE;OUTPUT_CHECK" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_output demos_options)
   install(TARGETS ${name} RUNTIME DESTINATION bin)
   set_property(GLOBAL APPEND PROPERTY DEMOS_PROGRAMS ${name})
-  # Kept for the test-only second build that makes allocations fail.
-  set_property(TARGET ${name} PROPERTY DEMOS_SOURCES ${arg_SOURCES})
-  set_property(TARGET ${name} PROPERTY DEMOS_LIBRARIES ${arg_LIBRARIES})
+
+  if(NOT DEFINED arg_EXIT_CODE)
+    set(arg_EXIT_CODE 0)
+  endif()
+  set(expected "${CMAKE_CURRENT_SOURCE_DIR}/expected_output.txt")
+  set(output_check "")
+  if(DEFINED arg_OUTPUT_CHECK)
+    cmake_path(ABSOLUTE_PATH arg_OUTPUT_CHECK BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+               OUTPUT_VARIABLE output_check)
+    set(expected "")
+  elseif(NOT EXISTS "${expected}")
+    message(FATAL_ERROR "${name}: ${expected} is missing, and no OUTPUT_CHECK is named: nothing "
+                        "could check what a run writes")
+  endif()
+  set_target_properties(
+    ${name}
+    PROPERTIES DEMOS_EXIT_CODE ${arg_EXIT_CODE}
+               DEMOS_EXPECTED "${expected}"
+               DEMOS_OUTPUT_CHECK "${output_check}"
+               # Kept for the test-only second build that makes allocations fail.
+               DEMOS_SOURCES "${arg_SOURCES}"
+               DEMOS_LIBRARIES "${arg_LIBRARIES}")
 endfunction()
 
 # demos_add_library(NAME SOURCES <file>...): the class of a folder, shared by its program and tests.

@@ -239,24 +239,26 @@ demos_add_check_case(terminate.quiet_error "${script}" fails "did not end throug
 set(script "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
 set(live DEMOS_STAND_IN_TEMPLATE=${perix_template})
 demos_add_check_case(live.passes "${script}" passes ""
-  STAND_IN ${live} ARGS ${stand_in})
+  STAND_IN ${live} ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.emulator "${script}" passes ""
-  STAND_IN ${live} ARGS ${behind_sh})
+  STAND_IN ${live} ARGS ${behind_sh} -DEXIT_CODE=0)
 demos_add_check_case(live.crlf "${script}" passes ""
   STAND_IN DEMOS_STAND_IN_TEMPLATE=${samples}/perix_crlf.txt.in
-  ARGS ${stand_in} -DFOLD_CRLF=ON)
+  ARGS ${stand_in} -DEXIT_CODE=0 -DFOLD_CRLF=ON)
 demos_add_check_case(live.exit_code "${script}" fails "exit code is '2', expected 0"
-  STAND_IN ${live} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in})
+  STAND_IN ${live} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} -DEXIT_CODE=0)
+demos_add_check_case(live.declared_exit_code "${script}" passes ""
+  STAND_IN ${live} DEMOS_STAND_IN_EXIT=3 ARGS ${stand_in} -DEXIT_CODE=3)
 demos_add_check_case(live.standard_error "${script}" fails "standard error is not empty"
-  STAND_IN ${live} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in})
+  STAND_IN ${live} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.crlf_lone_lf "${script}" fails "a line break is not CR LF"
-  STAND_IN ${live} ARGS ${stand_in} -DFOLD_CRLF=ON)
+  STAND_IN ${live} ARGS ${stand_in} -DEXIT_CODE=0 -DFOLD_CRLF=ON)
 demos_add_check_case(live.shape "${script}" fails "output is not of the expected shape"
-  STAND_IN ${lf} ARGS ${stand_in})
+  STAND_IN ${lf} ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.stamp_before "${script}" fails "time stamp 2012-07-05 09:04:03 is not between"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_2012.txt ARGS ${stand_in})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_2012.txt ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.stamp_after "${script}" fails "time stamp 9999-12-31 23:59:59 is not between"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in} -DEXIT_CODE=0)
 
 # Time limit check, on small build trees.
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
