@@ -136,15 +136,18 @@ function(demos_add_output_test program)
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
 endfunction()
 
-# demos_add_program_checks(PROGRAM [EXPECTED <file>] [CATCHES]
+# demos_add_program_checks(PROGRAM [EXPECTED <file>] [CATCHES] [ALLOCATES_NOTHING]
 #                          [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # The program beyond its plain output test: one write to standard output in a whole run, a run
 # under valgrind that must be free of errors and leaks, a run whose standard output cannot be
 # written, and runs in which each allocation in turn fails. EXPECTED as for demos_add_output_test;
 # a program checked by its OUTPUT_CHECK needs it, for a run of fixed output.
 # CATCHES: the program catches std::exception and reports it on standard output.
+# ALLOCATES_NOTHING: the program makes no allocation, so none can be made to fail; the check of
+# allocation failures then holds that it makes none.
 function(demos_add_program_checks program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES" "EXPECTED" "LAUNCHER;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES;ALLOCATES_NOTHING" "EXPECTED"
+                        "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
@@ -203,7 +206,8 @@ function(demos_add_program_checks program)
       ENVIRONMENT ${arg_ENVIRONMENT}
       ARGS "-DPROGRAM=$<TARGET_FILE:${failing}>" "-DLAUNCHER=${launcher}"
            "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
-           "-DCATCHES=${arg_CATCHES}" "-DBAD_ALLOC_TEXT=${DEMOS_BAD_ALLOC_TEXT}"
+           "-DCATCHES=${arg_CATCHES}" "-DALLOCATES_NOTHING=${arg_ALLOCATES_NOTHING}"
+           "-DBAD_ALLOC_TEXT=${DEMOS_BAD_ALLOC_TEXT}"
            "-DWORK=${work}.allocation_failures")
   endif()
 endfunction()

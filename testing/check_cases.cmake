@@ -172,8 +172,14 @@ demos_add_check_case(allocation_failures.never_through "${script}" fails
   "the run never got past its allocations" LOG "1 2"
   STAND_IN ${lf} DEMOS_STAND_IN_ALLOCATIONS=5 ARGS ${stand_in} ${named} -DLIMIT=2)
 demos_add_check_case(allocation_failures.no_allocation "${script}" fails
-  "the run made no allocation" LOG "1"
-  STAND_IN ${lf} ARGS ${stand_in} ${named})
+  "the run made no allocation: nothing was made to fail. A program that allocates nothing says so with ALLOCATES_NOTHING"
+  LOG "1" STAND_IN ${lf} ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.allocates_nothing "${script}" passes
+  "the run made no allocation, as declared" LOG "1"
+  STAND_IN ${lf} ARGS ${stand_in} ${named} -DALLOCATES_NOTHING=ON)
+demos_add_check_case(allocation_failures.allocates_after_all "${script}" fails
+  "with allocation 1 failing: the program is declared to allocate nothing (ALLOCATES_NOTHING), yet it allocates"
+  LOG "1" STAND_IN ${three} ARGS ${stand_in} ${named} -DALLOCATES_NOTHING=ON)
 
 # Single-write check, with strace_stand_in.sh for strace.
 set(script "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}")
