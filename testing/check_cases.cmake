@@ -266,6 +266,54 @@ demos_add_check_case(live.stamp_before "${script}" fails "time stamp 2012-07-05 
 demos_add_check_case(live.stamp_after "${script}" fails "time stamp 9999-12-31 23:59:59 is not between"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in} -DEXIT_CODE=0)
 
+# The run of every program of a manifest: the stand-in, as built, as installed and behind an
+# emulator, checked against an expected output or by an output check of its own.
+set(installed "${samples}/installed")
+file(COPY program_stand_in.sh DESTINATION "${installed}/bin")
+set(built "${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh")
+set(live_check "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
+foreach(manifest IN ITEMS
+                 "plain|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+                 "exit_two|Stand|2|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+                 "own_check|Stand|0|${built}|bin/program_stand_in.sh||${live_check}\n"
+                 "own_check_exit_two|Stand|2|${built}|bin/program_stand_in.sh||${live_check}\n"
+                 "not_built|Stand|0|/nonexistent/Stand|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+                 "behind_sh|Stand|0|${samples}/stand_in_not_executable.sh|bin/Stand|${samples}/lf.txt|\n"
+                 "five_fields|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt\n"
+                 "empty|")
+  string(FIND "${manifest}" "|" bar)
+  string(SUBSTRING "${manifest}" 0 ${bar} name)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${manifest}" ${bar} -1 text)
+  file(WRITE "${samples}/${name}.manifest" "${text}")
+endforeach()
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_programs.cmake")
+demos_add_check_case(programs.passes "${script}" passes
+  "Stand: exit code 0 and output as expected\neach of the 1 programs ran as expected: Stand"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest")
+demos_add_check_case(programs.exit_code "${script}" fails
+  "exit code is '0', expected 2\n"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/exit_two.manifest")
+demos_add_check_case(programs.own_check "${script}" passes "Stand: exit code 0 and output as expected"
+  STAND_IN ${live} ARGS "-DMANIFEST=${samples}/own_check.manifest")
+demos_add_check_case(programs.own_check_exit_code "${script}" fails "exit code is '0', expected 2"
+  STAND_IN ${live} ARGS "-DMANIFEST=${samples}/own_check_exit_two.manifest")
+demos_add_check_case(programs.installed "${script}" passes "Stand: exit code 0 and output as expected"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/not_built.manifest" "-DINSTALLED=${installed}")
+demos_add_check_case(programs.not_built "${script}" fails "Stand: /nonexistent/Stand is missing"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/not_built.manifest")
+demos_add_check_case(programs.emulator "${script}" passes "Stand: exit code 0 and output as expected"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/behind_sh.manifest" -DEMULATOR=/bin/sh)
+demos_add_check_case(programs.missing_emulator "${script}" fails
+  "SKIPPED: '/nonexistent/wine' is not installed"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest" -DEMULATOR=/nonexistent/wine)
+demos_add_check_case(programs.crlf "${script}" fails "a line break is not CR LF"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest" -DFOLD_CRLF=ON)
+demos_add_check_case(programs.five_fields "${script}" fails "not a line of six fields"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/five_fields.manifest")
+demos_add_check_case(programs.empty "${script}" fails "lists no program"
+  ARGS "-DMANIFEST=${samples}/empty.manifest")
+
 # Time limit check, on small build trees.
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
 demos_add_check_case(time_limits.passes "${script}" passes "all 1 tests have a time limit"
