@@ -1,8 +1,14 @@
 # shellcheck shell=bash
 # The checks of .ci/run that take in every program. They name none: each reads the manifest that
-# the build writes (programs.txt, see cmake/DemosPrograms.cmake), so a program added with its
-# folder and its add_subdirectory line is checked as the others are. Each runs in the tree that is
-# the current directory, and returns 1 where a check fails.
+# the build writes (programs.txt, see cmake/DemosPrograms.cmake) or what the tree holds, so a
+# program added with its folder and its add_subdirectory line is checked as the others are.
+# Each runs in the tree that is the current directory, and returns 1 where a check fails.
+
+# clang-tidy on every source in a folder of the tree that <build>'s compile database holds (those
+# that the build itself writes lie deeper, in build/), its findings in <log>.
+run_clang_tidy() { # <build> <log>
+  run-clang-tidy -quiet -p "$1" "^$PWD/[^/]+/[^/]+\.cpp$" >"$2" 2>&1
+}
 
 # Installs <build> under <prefix>, then runs every installed program, its output kept in <work>.
 check_installed_programs() { # <build> <prefix> <work>

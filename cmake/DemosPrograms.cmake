@@ -1,7 +1,16 @@
 # Programs: how each folder declares its executable and its class, the target that runs them all,
 # and the manifest of them. A program's folder and its add_subdirectory line are all that name it:
-# every list of the programs, in the build and in .ci/run, is made from what these functions
-# record.
+# every list of the programs or of their folders, in the build and in .ci/run, is made from what
+# these functions record.
+
+# Records the calling folder among those that hold product sources, which coverage counts.
+function(demos_record_folder)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
+  if(NOT folder IN_LIST folders)
+    set_property(GLOBAL APPEND PROPERTY DEMOS_FOLDERS "${folder}")
+  endif()
+endfunction()
 
 # demos_add_program(NAME SOURCES <file>... LIBRARIES <target>... [EXIT_CODE <n>]
 #                   [OUTPUT_CHECK <script>])
@@ -16,6 +25,7 @@ function(demos_add_program name)
   set(destination bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${destination})
   set_property(GLOBAL APPEND PROPERTY DEMOS_PROGRAMS ${name})
+  demos_record_folder()
 
   if(NOT DEFINED arg_EXIT_CODE)
     set(arg_EXIT_CODE 0)
@@ -48,6 +58,7 @@ function(demos_add_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_features(${name} PUBLIC cxx_std_17)
   target_link_libraries(${name} PRIVATE demos_options)
+  demos_record_folder()
 endfunction()
 
 # The target run_all: runs every program in turn, showing its name, its output and its exit code.
