@@ -2,7 +2,8 @@
 # The checks of .ci/run that take in every program. They name none: each reads the manifest that
 # the build writes (programs.txt, see cmake/DemosPrograms.cmake) or what the tree holds, so a
 # program added with its folder and its add_subdirectory line is checked as the others are.
-# Each runs in the tree that is the current directory, and returns 1 where a check fails.
+# .ci/new-program-test runs them on a copy of the tree with a program added. Each runs in the tree
+# that is the current directory, and returns 1 where a check fails.
 
 # clang-tidy on every source in a folder of the tree that <build>'s compile database holds (those
 # that the build itself writes lie deeper, in build/), its findings in <log>.
