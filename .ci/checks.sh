@@ -115,3 +115,47 @@ check_documented_outputs() { # <markdown> <expected output file>...
   rm -rf "$actual"
   return "$status"
 }
+
+# The run of every program (cmake/check_programs.cmake) ran <name> and expected its exit code.
+check_program_ran() { # <log of the runs> <name> <exit code>
+  if ! grep -qx "$2: exit code $3 and output as expected" "$1"; then
+    echo "$1: $2 was not run as expected with exit code $3"
+    return 1
+  fi
+}
+
+# The coverage report (gcovr's) counts the lines of the sources in <folder>.
+check_coverage_counts() { # <coverage report> <folder>
+  if ! grep -qE "^$2/[^ ]+\.cpp( |$)" "$1"; then
+    echo "$1: the coverage report counts no source of $2/"
+    return 1
+  fi
+}
+
+# clang-tidy read <header>: its log has a finding there.
+check_clang_tidy_read() { # <clang-tidy log> <header>
+  if ! grep -qF "/$2:" "$1"; then
+    echo "$1: clang-tidy reported nothing in $2"
+    return 1
+  fi
+}
+
+# The imports of the Windows program <name> were read into <dir> (see check_windows_imports).
+check_imports_read() { # <dir> <name>
+  if [ ! -s "$1/$2.imports" ]; then
+    echo "$1: the imports of $2 were not read"
+    return 1
+  fi
+}
+
+# Each of the tests <name>... passed in a run of ctest.
+check_tests_passed() { # <ctest log> <name>...
+  local log=$1 name
+  shift
+  for name in "$@"; do
+    if ! grep -qE "Test +#[0-9]+: $name \.* +Passed" "$log"; then
+      echo "$log: the test $name did not pass"
+      return 1
+    fi
+  done
+}

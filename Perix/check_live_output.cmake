@@ -1,8 +1,8 @@
 # Runs PROGRAM (Perix) on the real clock, its standard output in the file ACTUAL, and checks the
-# shape of its whole output, its exit code, an empty standard error, and that its time stamp lies
-# between the times read before and after the run. The program runs in UTC, so that the times
-# compare as text without a daylight saving hour that repeats; that the stamp is local time and
-# not UTC is held by the tests under a stopped clock.
+# shape of its whole output, its exit code against EXIT_CODE, an empty standard error, and that
+# its time stamp lies between the times read before and after the run. The program runs in UTC, so
+# that the times compare as text without a daylight saving hour that repeats; that the stamp is
+# local time and not UTC is held by the tests under a stopped clock.
 # EMULATOR runs it (the Windows build under Wine, say); with FOLD_CRLF every line break must be
 # CR LF, and is checked as LF.
 cmake_minimum_required(VERSION 3.25)
@@ -21,8 +21,8 @@ execute_process(
   RESULT_VARIABLE code)
 string(TIMESTAMP after "%Y-%m-%d %H:%M:%S" UTC)
 
-if(NOT code STREQUAL "0")
-  message(FATAL_ERROR "exit code is '${code}', expected 0")
+if(NOT code STREQUAL EXIT_CODE)
+  message(FATAL_ERROR "exit code is '${code}', expected ${EXIT_CODE}")
 endif()
 if(NOT error_text STREQUAL "")
   message(FATAL_ERROR "standard error is not empty:\n${error_text}")

@@ -89,25 +89,28 @@ function(demos_add_check name)
   endif()
 endfunction()
 
-# In the function that calls it: the exit code 0 unless one was given, `launcher` as the
-# "|"-joined LAUNCHER that the check scripts take, and EXPECTED made absolute from the folder.
+# In the function that calls it: `exit_code`, the program's own (see demos_add_program),
+# `launcher` as the "|"-joined LAUNCHER that the check scripts take, and EXPECTED made absolute
+# from the folder, the program's expected output unless given.
 macro(demos_program_check_arguments)
-  if(NOT DEFINED arg_EXIT_CODE)
-    set(arg_EXIT_CODE 0)
-  endif()
+  get_target_property(exit_code ${program} DEMOS_EXIT_CODE)
   list(JOIN arg_LAUNCHER "|" launcher)
-  cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(DEFINED arg_EXPECTED)
+    cmake_path(ABSOLUTE_PATH arg_EXPECTED BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}")
+  else()
+    get_target_property(arg_EXPECTED ${program} DEMOS_EXPECTED)
+  endif()
 endmacro()
 
-# demos_add_output_test(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [NAME <suffix>] [TIMEOUT <seconds>]
+# demos_add_output_test(PROGRAM [EXPECTED <file>] [NAME <suffix>] [TIMEOUT <seconds>]
 #                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
-# Runs the program once and checks its whole standard output against EXPECTED byte for byte,
-# its exit code (0 unless given) and that it wrote nothing to standard error. The run has
-# DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds may read it, so the program
-# itself must run as ever.
+# Runs the program once and checks its whole standard output against EXPECTED (its folder's
+# expected_output.txt unless given) byte for byte, its exit code and that it wrote nothing to
+# standard error. A program whose run is checked by its OUTPUT_CHECK, given no EXPECTED, is checked
+# by that script. The run has DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds
+# may read it, so the program itself must run as ever.
 function(demos_add_output_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;EXIT_CODE;NAME;TIMEOUT"
-                        "LAUNCHER;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;NAME;TIMEOUT" "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
@@ -119,28 +122,40 @@ function(demos_add_output_test program)
   if(DEFINED arg_NAME)
     string(APPEND test_name ".${arg_NAME}")
   endif()
+  set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+  if(arg_EXPECTED STREQUAL "")
+    get_target_property(script ${program} DEMOS_OUTPUT_CHECK)
+  endif()
   demos_add_check(
     ${test_name}
-    SCRIPT "${DEMOS_CHECK_OUTPUT_SCRIPT}"
+    SCRIPT "${script}"
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
     ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
-         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
+         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
 endfunction()
 
-# demos_add_program_checks(PROGRAM EXPECTED <file> [EXIT_CODE <n>] [CATCHES]
+# demos_add_program_checks(PROGRAM [EXPECTED <file>] [CATCHES] [ALLOCATES_NOTHING]
 #                          [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # The program beyond its plain output test: one write to standard output in a whole run, a run
 # under valgrind that must be free of errors and leaks, a run whose standard output cannot be
-# written, and runs in which each allocation in turn fails.
+# written, and runs in which each allocation in turn fails. EXPECTED as for demos_add_output_test;
+# a program checked by its OUTPUT_CHECK needs it, for a run of fixed output.
 # CATCHES: the program catches std::exception and reports it on standard output.
+# ALLOCATES_NOTHING: the program makes no allocation, so none can be made to fail; the check of
+# allocation failures then holds that it makes none.
 function(demos_add_program_checks program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES" "EXPECTED;EXIT_CODE" "LAUNCHER;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES;ALLOCATES_NOTHING" "EXPECTED"
+                        "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
   demos_program_check_arguments()
+  if(arg_EXPECTED STREQUAL "")
+    message(FATAL_ERROR "demos_add_program_checks(${program}) needs EXPECTED: the program's own "
+                        "output differs from run to run")
+  endif()
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${program}")
 
   if(DEMOS_NATIVE_LINUX AND DEMOS_STRACE AND DEMOS_STRACE_EXECUTABLE)
@@ -150,7 +165,7 @@ function(demos_add_program_checks program)
       TIMEOUT ${DEMOS_TIMEOUT_RUN}
       ENVIRONMENT ${arg_ENVIRONMENT}
       ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
-           "-DEXIT_CODE=${arg_EXIT_CODE}" "-DSTRACE=${DEMOS_STRACE_EXECUTABLE}"
+           "-DEXIT_CODE=${exit_code}" "-DSTRACE=${DEMOS_STRACE_EXECUTABLE}"
            "-DWORK=${work}.single_write")
   endif()
 
@@ -159,7 +174,6 @@ function(demos_add_program_checks program)
       ${program}
       NAME valgrind
       EXPECTED ${arg_EXPECTED}
-      EXIT_CODE ${arg_EXIT_CODE}
       TIMEOUT ${DEMOS_TIMEOUT_VALGRIND}
       LAUNCHER ${arg_LAUNCHER} "${DEMOS_VALGRIND_EXECUTABLE}" -q --error-exitcode=99
                --leak-check=full --show-leak-kinds=all --errors-for-leak-kinds=all
@@ -191,8 +205,9 @@ function(demos_add_program_checks program)
       TIMEOUT ${DEMOS_TIMEOUT_ALLOCATION_FAILURES}
       ENVIRONMENT ${arg_ENVIRONMENT}
       ARGS "-DPROGRAM=$<TARGET_FILE:${failing}>" "-DLAUNCHER=${launcher}"
-           "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${arg_EXIT_CODE}"
-           "-DCATCHES=${arg_CATCHES}" "-DBAD_ALLOC_TEXT=${DEMOS_BAD_ALLOC_TEXT}"
+           "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
+           "-DCATCHES=${arg_CATCHES}" "-DALLOCATES_NOTHING=${arg_ALLOCATES_NOTHING}"
+           "-DBAD_ALLOC_TEXT=${DEMOS_BAD_ALLOC_TEXT}"
            "-DWORK=${work}.allocation_failures")
   endif()
 endfunction()

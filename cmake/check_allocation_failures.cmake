@@ -7,7 +7,9 @@
 # returns 1; without it the program ends through the uncaught std::bad_alloc and writes nothing more:
 # the run time names the exception on standard error where UNCAUGHT_NAMED is on, and otherwise
 # (MSVC's) writes nothing and ends with exit code 3.
-# A run that is still failing at N = LIMIT (100000 unless given) fails the check.
+# A run that is still failing at N = LIMIT (100000 unless given) fails the check, and so does a
+# program that makes no allocation, unless ALLOCATES_NOTHING says that it makes none; with it, a
+# program that does allocate fails.
 # LINE_PER_ALLOCATION: the program writes one line after each of its allocations, so the failure
 # of run N must come after exactly N - 1 lines: it is allocation N that failed, and no other.
 # EMULATOR and LAUNCHER run PROGRAM (see launched_command.cmake). With FOLD_CRLF (a Windows
@@ -65,6 +67,9 @@ while(TRUE)
     break()
   endif()
   set(written_bytes ${CMAKE_MATCH_1})
+  if(ALLOCATES_NOTHING)
+    fail(${n} "the program is declared to allocate nothing (ALLOCATES_NOTHING), yet it allocates")
+  endif()
   string(REGEX REPLACE "${marker_pattern}" "" error_text "${error_text}")
   if(written_bytes LESS 0)
     fail(${n} "the program could not tell how much it had written")
@@ -127,7 +132,12 @@ while(TRUE)
 endwhile()
 
 math(EXPR points "${n} - 1")
-if(points LESS 1)
-  message(FATAL_ERROR "the run made no allocation: nothing was made to fail")
+if(ALLOCATES_NOTHING)
+  message("the run made no allocation, as declared")
+elseif(points LESS 1)
+  message(FATAL_ERROR "the run made no allocation: nothing was made to fail. A program that "
+                      "allocates nothing says so with ALLOCATES_NOTHING in its "
+                      "demos_add_program_checks call (cmake/DemosTests.cmake).")
+else()
+  message("allocations made to fail, each in a run of its own: ${points}")
 endif()
-message("allocations made to fail, each in a run of its own: ${points}")

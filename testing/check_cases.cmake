@@ -173,8 +173,14 @@ demos_add_check_case(allocation_failures.never_through "${script}" fails
   "the run never got past its allocations" LOG "1 2"
   STAND_IN ${lf} DEMOS_STAND_IN_ALLOCATIONS=5 ARGS ${stand_in} ${named} -DLIMIT=2)
 demos_add_check_case(allocation_failures.no_allocation "${script}" fails
-  "the run made no allocation" LOG "1"
-  STAND_IN ${lf} ARGS ${stand_in} ${named})
+  "the run made no allocation: nothing was made to fail. A program that allocates nothing says so with ALLOCATES_NOTHING"
+  LOG "1" STAND_IN ${lf} ARGS ${stand_in} ${named})
+demos_add_check_case(allocation_failures.allocates_nothing "${script}" passes
+  "the run made no allocation, as declared" LOG "1"
+  STAND_IN ${lf} ARGS ${stand_in} ${named} -DALLOCATES_NOTHING=ON)
+demos_add_check_case(allocation_failures.allocates_after_all "${script}" fails
+  "with allocation 1 failing: the program is declared to allocate nothing (ALLOCATES_NOTHING), yet it allocates"
+  LOG "1" STAND_IN ${three} ARGS ${stand_in} ${named} -DALLOCATES_NOTHING=ON)
 # A line after each allocation: run N fails allocation N, or another one failed.
 set(by_line DEMOS_STAND_IN_OUTPUT=${samples}/lines.txt DEMOS_STAND_IN_ALLOCATIONS=3)
 set(expect_lines "-DEXPECTED=${samples}/lines.txt" -DEXIT_CODE=0 -DBAD_ALLOC_TEXT=std::bad_alloc
@@ -249,24 +255,74 @@ demos_add_check_case(terminate.quiet_error "${script}" fails "did not end throug
 set(script "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
 set(live DEMOS_STAND_IN_TEMPLATE=${perix_template})
 demos_add_check_case(live.passes "${script}" passes ""
-  STAND_IN ${live} ARGS ${stand_in})
+  STAND_IN ${live} ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.emulator "${script}" passes ""
-  STAND_IN ${live} ARGS ${behind_sh})
+  STAND_IN ${live} ARGS ${behind_sh} -DEXIT_CODE=0)
 demos_add_check_case(live.crlf "${script}" passes ""
   STAND_IN DEMOS_STAND_IN_TEMPLATE=${samples}/perix_crlf.txt.in
-  ARGS ${stand_in} -DFOLD_CRLF=ON)
+  ARGS ${stand_in} -DEXIT_CODE=0 -DFOLD_CRLF=ON)
 demos_add_check_case(live.exit_code "${script}" fails "exit code is '2', expected 0"
-  STAND_IN ${live} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in})
+  STAND_IN ${live} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} -DEXIT_CODE=0)
+demos_add_check_case(live.declared_exit_code "${script}" passes ""
+  STAND_IN ${live} DEMOS_STAND_IN_EXIT=3 ARGS ${stand_in} -DEXIT_CODE=3)
 demos_add_check_case(live.standard_error "${script}" fails "standard error is not empty"
-  STAND_IN ${live} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in})
+  STAND_IN ${live} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.crlf_lone_lf "${script}" fails "a line break is not CR LF"
-  STAND_IN ${live} ARGS ${stand_in} -DFOLD_CRLF=ON)
+  STAND_IN ${live} ARGS ${stand_in} -DEXIT_CODE=0 -DFOLD_CRLF=ON)
 demos_add_check_case(live.shape "${script}" fails "output is not of the expected shape"
-  STAND_IN ${lf} ARGS ${stand_in})
+  STAND_IN ${lf} ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.stamp_before "${script}" fails "time stamp 2012-07-05 09:04:03 is not between"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_2012.txt ARGS ${stand_in})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_2012.txt ARGS ${stand_in} -DEXIT_CODE=0)
 demos_add_check_case(live.stamp_after "${script}" fails "time stamp 9999-12-31 23:59:59 is not between"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in} -DEXIT_CODE=0)
+
+# The run of every program of a manifest: the stand-in, as built, as installed and behind an
+# emulator, checked against an expected output or by an output check of its own.
+set(installed "${samples}/installed")
+file(COPY program_stand_in.sh DESTINATION "${installed}/bin")
+set(built "${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh")
+set(live_check "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
+foreach(manifest IN ITEMS
+                 "plain|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+                 "exit_two|Stand|2|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+                 "own_check|Stand|0|${built}|bin/program_stand_in.sh||${live_check}\n"
+                 "own_check_exit_two|Stand|2|${built}|bin/program_stand_in.sh||${live_check}\n"
+                 "not_built|Stand|0|/nonexistent/Stand|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+                 "behind_sh|Stand|0|${samples}/stand_in_not_executable.sh|bin/Stand|${samples}/lf.txt|\n"
+                 "five_fields|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt\n"
+                 "empty|")
+  string(FIND "${manifest}" "|" bar)
+  string(SUBSTRING "${manifest}" 0 ${bar} name)
+  math(EXPR bar "${bar} + 1")
+  string(SUBSTRING "${manifest}" ${bar} -1 text)
+  file(WRITE "${samples}/${name}.manifest" "${text}")
+endforeach()
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_programs.cmake")
+demos_add_check_case(programs.passes "${script}" passes
+  "Stand: exit code 0 and output as expected\neach of the 1 programs ran as expected: Stand"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest")
+demos_add_check_case(programs.exit_code "${script}" fails
+  "exit code is '0', expected 2\n"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/exit_two.manifest")
+demos_add_check_case(programs.own_check "${script}" passes "Stand: exit code 0 and output as expected"
+  STAND_IN ${live} ARGS "-DMANIFEST=${samples}/own_check.manifest")
+demos_add_check_case(programs.own_check_exit_code "${script}" fails "exit code is '0', expected 2"
+  STAND_IN ${live} ARGS "-DMANIFEST=${samples}/own_check_exit_two.manifest")
+demos_add_check_case(programs.installed "${script}" passes "Stand: exit code 0 and output as expected"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/not_built.manifest" "-DINSTALLED=${installed}")
+demos_add_check_case(programs.not_built "${script}" fails "Stand: /nonexistent/Stand is missing"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/not_built.manifest")
+demos_add_check_case(programs.emulator "${script}" passes "Stand: exit code 0 and output as expected"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/behind_sh.manifest" -DEMULATOR=/bin/sh)
+demos_add_check_case(programs.missing_emulator "${script}" fails
+  "SKIPPED: '/nonexistent/wine' is not installed"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest" -DEMULATOR=/nonexistent/wine)
+demos_add_check_case(programs.crlf "${script}" fails "a line break is not CR LF"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest" -DFOLD_CRLF=ON)
+demos_add_check_case(programs.five_fields "${script}" fails "not a line of six fields"
+  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/five_fields.manifest")
+demos_add_check_case(programs.empty "${script}" fails "lists no program"
+  ARGS "-DMANIFEST=${samples}/empty.manifest")
 
 # Time limit check, on small build trees.
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
