@@ -6,23 +6,28 @@
 
 set(samples "${CMAKE_CURRENT_BINARY_DIR}/check_cases")
 file(MAKE_DIRECTORY "${samples}")
-foreach(sample IN ITEMS
-               "lf|a \n\nb"
-               "crlf|a \r\n\r\nb"
-               "other|a \n\nc"
-               "other_crlf|a \r\n\r\nc"
-               "noise|noise\n"
-               "lines|\n\n\n"
-               "mark|written before the throw"
-               "runtime_named|terminate called after throwing an instance of 'std::runtime_error'\n"
-               "write_error|Stand: write error: No space left on device\n"
-               "write_error_short|Stand: write error\n")
-  string(FIND "${sample}" "|" bar)
-  string(SUBSTRING "${sample}" 0 ${bar} name)
-  math(EXPR bar "${bar} + 1")
-  string(SUBSTRING "${sample}" ${bar} -1 text)
-  file(WRITE "${samples}/${name}.txt" "${text}")
-endforeach()
+# demos_write_samples(<extension> <name|text>...): writes each text as it is to
+# <samples>/<name><extension>.
+function(demos_write_samples extension)
+  foreach(sample IN LISTS ARGN)
+    string(FIND "${sample}" "|" bar)
+    string(SUBSTRING "${sample}" 0 ${bar} name)
+    math(EXPR bar "${bar} + 1")
+    string(SUBSTRING "${sample}" ${bar} -1 text)
+    file(WRITE "${samples}/${name}${extension}" "${text}")
+  endforeach()
+endfunction()
+demos_write_samples(.txt
+  "lf|a \n\nb"
+  "crlf|a \r\n\r\nb"
+  "other|a \n\nc"
+  "other_crlf|a \r\n\r\nc"
+  "noise|noise\n"
+  "lines|\n\n\n"
+  "mark|written before the throw"
+  "runtime_named|terminate called after throwing an instance of 'std::runtime_error'\n"
+  "write_error|Stand: write error: No space left on device\n"
+  "write_error_short|Stand: write error\n")
 # Perix's output: the template with the time stamp filled in now (by the stand-in), with CR LF line
 # breaks, and filled in with moments long past and far ahead.
 set(perix_template "${PROJECT_SOURCE_DIR}/Perix/expected_output.txt.in")
@@ -282,21 +287,15 @@ set(installed "${samples}/installed")
 file(COPY program_stand_in.sh DESTINATION "${installed}/bin")
 set(built "${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh")
 set(live_check "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
-foreach(manifest IN ITEMS
-                 "plain|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
-                 "exit_two|Stand|2|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
-                 "own_check|Stand|0|${built}|bin/program_stand_in.sh||${live_check}\n"
-                 "own_check_exit_two|Stand|2|${built}|bin/program_stand_in.sh||${live_check}\n"
-                 "not_built|Stand|0|/nonexistent/Stand|bin/program_stand_in.sh|${samples}/lf.txt|\n"
-                 "behind_sh|Stand|0|${samples}/stand_in_not_executable.sh|bin/Stand|${samples}/lf.txt|\n"
-                 "five_fields|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt\n"
-                 "empty|")
-  string(FIND "${manifest}" "|" bar)
-  string(SUBSTRING "${manifest}" 0 ${bar} name)
-  math(EXPR bar "${bar} + 1")
-  string(SUBSTRING "${manifest}" ${bar} -1 text)
-  file(WRITE "${samples}/${name}.manifest" "${text}")
-endforeach()
+demos_write_samples(.manifest
+  "plain|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+  "exit_two|Stand|2|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+  "own_check|Stand|0|${built}|bin/program_stand_in.sh||${live_check}\n"
+  "own_check_exit_two|Stand|2|${built}|bin/program_stand_in.sh||${live_check}\n"
+  "not_built|Stand|0|/nonexistent/Stand|bin/program_stand_in.sh|${samples}/lf.txt|\n"
+  "behind_sh|Stand|0|${samples}/stand_in_not_executable.sh|bin/Stand|${samples}/lf.txt|\n"
+  "five_fields|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt\n"
+  "empty|")
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_programs.cmake")
 demos_add_check_case(programs.passes "${script}" passes
   "Stand: exit code 0 and output as expected\neach of the 1 programs ran as expected: Stand"
