@@ -32,6 +32,6 @@ check_windows_imports() { # <build> <work>
 # Every program of a Windows <build> runs under Wine as expected, with CR LF line breaks; its
 # output is kept in <work>.
 check_windows_runs() { # <build> <work>
-  cmake -DMANIFEST="$1/programs.txt" -DEMULATOR="$(command -v wine)" -DFOLD_CRLF=ON -DWORK="$2" \
-    -P cmake/check_programs.cmake
+  cmake -DMANIFEST="$1/programs.txt" -DEMULATOR="$PWD/cmake/run_under_wine.sh" -DFOLD_CRLF=ON \
+    -DWORK="$2" -P cmake/check_programs.cmake
 }

@@ -323,6 +323,37 @@ demos_add_check_case(programs.five_fields "${script}" fails "not a line of six f
 demos_add_check_case(programs.empty "${script}" fails "lists no program"
   ARGS "-DMANIFEST=${samples}/empty.manifest")
 
+# Runs under Wine (cmake/run_under_wine.sh), through the output check, with wine_stand_in.sh as
+# Wine: a run that Wine could not start is made again, up to three runs in all; any other run is
+# the program's own and is made once, whatever its exit code and standard error.
+set(start_failure "err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018\n")
+demos_write_samples(.txt
+  "start_failure|${start_failure}"
+  "start_failure_and_more|${start_failure}written by the program\n")
+set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+set(behind_wine "-DEMULATOR=${PROJECT_SOURCE_DIR}/cmake/run_under_wine.sh" ${stand_in})
+set(wine "WINE=${CMAKE_CURRENT_SOURCE_DIR}/wine_stand_in.sh" WINEDEBUG=-all)
+demos_add_check_case(wine.started_on_the_third_run "${script}" passes "" LOG "unstarted unstarted 0"
+  STAND_IN ${wine} DEMOS_STAND_IN_START_FAILURES=2 ${lf} ARGS ${behind_wine} ${expect_lf})
+demos_add_check_case(wine.never_started "${script}" fails
+  "exit code is '1', expected 0 standard error is not empty: ${start_failure}"
+  LOG "unstarted unstarted unstarted"
+  STAND_IN ${wine} DEMOS_STAND_IN_START_FAILURES=3 ${lf} ARGS ${behind_wine} ${expect_lf})
+demos_add_check_case(wine.exit_code_one_of_its_own "${script}" passes "" LOG "0"
+  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1 ARGS ${behind_wine} "-DEXPECTED=${samples}/lf.txt"
+  -DEXIT_CODE=1)
+demos_add_check_case(wine.standard_error_of_its_own "${script}" fails
+  "standard error is not empty: noise" LOG "0"
+  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_ERROR=${noise} ARGS ${behind_wine} ${expect_lf})
+demos_add_check_case(wine.start_error_with_another_exit_code "${script}" fails
+  "exit code is '2', expected 0" LOG "0"
+  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=2 DEMOS_STAND_IN_ERROR=${samples}/start_failure.txt
+  ARGS ${behind_wine} ${expect_lf})
+demos_add_check_case(wine.start_error_among_other_lines "${script}" fails
+  "written by the program" LOG "0"
+  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1
+  DEMOS_STAND_IN_ERROR=${samples}/start_failure_and_more.txt ARGS ${behind_wine} ${expect_lf})
+
 # Time limit check, on small build trees.
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
 demos_add_check_case(time_limits.passes "${script}" passes "all 1 tests have a time limit"
