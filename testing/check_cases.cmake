@@ -332,7 +332,8 @@ demos_write_samples(.txt
   "start_failure_and_more|${start_failure}written by the program\n")
 set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
 set(behind_wine "-DEMULATOR=${PROJECT_SOURCE_DIR}/cmake/run_under_wine.sh" ${stand_in})
-set(wine "WINE=${CMAKE_CURRENT_SOURCE_DIR}/wine_stand_in.sh" WINEDEBUG=-all)
+set(wine "WINE=${CMAKE_CURRENT_SOURCE_DIR}/wine_stand_in.sh" WINEDEBUG=-all
+  "DEMOS_STAND_IN_START_ERROR=${samples}/start_failure.txt")
 demos_add_check_case(wine.started_on_the_third_run "${script}" passes "" LOG "unstarted unstarted 0"
   STAND_IN ${wine} DEMOS_STAND_IN_START_FAILURES=2 ${lf} ARGS ${behind_wine} ${expect_lf})
 demos_add_check_case(wine.never_started "${script}" fails
