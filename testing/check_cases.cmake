@@ -306,14 +306,16 @@ demos_add_check_case(wine.start_error_among_other_lines "${script}" fails
   DEMOS_STAND_IN_ERROR=${samples}/start_failure_and_more.txt ARGS ${behind_wine} ${expect_lf})
 
 # Imports check, on listings that stand in for objdump's: Windows' own DLLs, every alternative of
-# the allow-list among them and named as the toolchain's objdump names them, and a function
-# imported by its whole name.
+# the allow-list among them and named as the toolchain's objdump names them, each DLL and function
+# by its whole name.
 set(dll_lines "\tDLL Name: KERNEL32.dll\n\t  1234  GetLocalTime\n\tDLL Name: msvcrt.dll\n")
 set(crt_line "\tDLL Name: api-ms-win-crt-runtime-l1-1-0.dll\n")
 demos_write_samples(.imports
   "windows|${dll_lines}${crt_line}"
   "libstdcxx|${dll_lines}\tDLL Name: libstdc++-6.dll\n"
+  "near_dlls|\tDLL Name: KERNEL32.dll\n\tDLL Name: mykernel32.dll\n\tDLL Name: msvcrt.dll.1\n"
   "longer_name|\tDLL Name: KERNEL32.dll\n\t  1235  GetLocalTimeEx\n"
+  "prefixed_name|\tDLL Name: KERNEL32.dll\n\t  1236  NtGetLocalTime\n"
   "none|no import tables\n")
 set(script "${DEMOS_CHECK_IMPORTS_SCRIPT}")
 set(objdump "-DOBJDUMP=${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh" -DPROGRAM=Stand.exe)
@@ -322,12 +324,18 @@ demos_add_check_case(imports.passes "${script}" passes ""
 demos_add_check_case(imports.other_dll "${script}" fails
   "needs libstdc++-6.dll, which Windows does not have"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/libstdcxx.imports ARGS ${objdump})
+demos_add_check_case(imports.dll_name_start "${script}" fails "needs mykernel32.dll"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump})
+demos_add_check_case(imports.dll_name_end "${script}" fails "needs msvcrt.dll.1"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump})
 demos_add_check_case(imports.function "${script}" fails "does not import GetSystemTime"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports
   ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|GetSystemTime")
-demos_add_check_case(imports.longer_name "${script}" fails "does not import GetLocalTime"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/longer_name.imports
-  ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+foreach(name IN ITEMS longer_name prefixed_name)
+  demos_add_check_case(imports.${name} "${script}" fails "does not import GetLocalTime"
+    STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/${name}.imports
+    ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+endforeach()
 demos_add_check_case(imports.no_dll "${script}" fails "imports no DLL"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/none.imports ARGS ${objdump})
 demos_add_check_case(imports.unreadable "${script}" fails "could not read Stand.exe"
