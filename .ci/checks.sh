@@ -43,24 +43,6 @@ testing/allocation_failure_from_environment.cpp testing/quiet_abort.h "
   fi
 }
 
-# The time stamp comes from the Windows clock service itself, not from our stand-in for it.
-check_reads_windows_clock() { # <objdump -p output of Perix.exe>
-  if ! grep -qw GetLocalTime "$1"; then
-    echo "$1: Perix.exe does not read the clock with GetLocalTime"
-    return 1
-  fi
-}
-
-# The C++ run time is linked in: a program needs only the DLLs that Windows itself has.
-check_windows_dlls_only() { # <objdump -p output of a program>
-  local others
-  others=$(sed -n 's/^\s*DLL Name: //p' "$1" | grep -viE '^(kernel32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$') || true
-  if [ -n "$others" ]; then
-    echo "$1: needs $others, which Windows does not have"
-    return 1
-  fi
-}
-
 # Each program output that a Markdown file shows is its expected output, byte for byte. A ```text
 # block whose introducing line (the last one before it that is not blank) names a file
 # `<folder>/expected_output.txt` is compared with that file, and each file given must be shown so.
@@ -114,48 +96,4 @@ check_documented_outputs() { # <markdown> <expected output file>...
   done
   rm -rf "$actual"
   return "$status"
-}
-
-# The run of every program (cmake/check_programs.cmake) ran <name> and expected its exit code.
-check_program_ran() { # <log of the runs> <name> <exit code>
-  if ! grep -qx "$2: exit code $3 and output as expected" "$1"; then
-    echo "$1: $2 was not run as expected with exit code $3"
-    return 1
-  fi
-}
-
-# The coverage report (gcovr's) counts the lines of the sources in <folder>.
-check_coverage_counts() { # <coverage report> <folder>
-  if ! grep -qE "^$2/[^ ]+\.cpp( |$)" "$1"; then
-    echo "$1: the coverage report counts no source of $2/"
-    return 1
-  fi
-}
-
-# clang-tidy read <header>: its log has a finding there.
-check_clang_tidy_read() { # <clang-tidy log> <header>
-  if ! grep -qF "/$2:" "$1"; then
-    echo "$1: clang-tidy reported nothing in $2"
-    return 1
-  fi
-}
-
-# The imports of the Windows program <name> were read into <dir> (see check_windows_imports).
-check_imports_read() { # <dir> <name>
-  if [ ! -s "$1/$2.imports" ]; then
-    echo "$1: the imports of $2 were not read"
-    return 1
-  fi
-}
-
-# Each of the tests <name>... passed in a run of ctest.
-check_tests_passed() { # <ctest log> <name>...
-  local log=$1 name
-  shift
-  for name in "$@"; do
-    if ! grep -qE "Test +#[0-9]+: $name \.* +Passed" "$log"; then
-      echo "$log: the test $name did not pass"
-      return 1
-    fi
-  done
 }

@@ -2,6 +2,8 @@
 
 option(DEMOS_WERROR "Treat compiler warnings as errors" OFF)
 option(DEMOS_BENCHMARKS "Build the benchmarks in bench/" OFF)
+# Off, a build with tests has the checks of the programs only, and needs no GoogleTest.
+option(DEMOS_UNIT_TESTS "Build the unit tests (GoogleTest) where BUILD_TESTING is on" ON)
 option(DEMOS_FAULT_INJECTION "Build the tests that replace operator new to count and fail allocations" ON)
 option(DEMOS_VALGRIND "Run every program under valgrind as a test, where valgrind is installed" ON)
 option(DEMOS_STRACE "Check under strace, where it is installed, that a run writes with one call" ON)

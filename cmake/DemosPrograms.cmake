@@ -1,31 +1,23 @@
-# Programs: how each folder declares its executable and its class, the target that runs them all,
-# and the manifest of them. A program's folder and its add_subdirectory line are all that name it:
-# every list of the programs or of their folders, in the build and in .ci/run, is made from what
-# these functions record.
-
-# Records the calling folder among those that hold product sources, which coverage counts.
-function(demos_record_folder)
-  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
-  if(NOT folder IN_LIST folders)
-    set_property(GLOBAL APPEND PROPERTY DEMOS_FOLDERS "${folder}")
-  endif()
-endfunction()
+# Programs: how each folder declares its executable and its class, and the target that runs them
+# all. A program's folder and its add_subdirectory line are all that name it: every check of a
+# program's run is a test that these functions or those of DemosTests.cmake register.
 
 # demos_add_program(NAME SOURCES <file>... LIBRARIES <target>... [EXIT_CODE <n>]
-#                   [OUTPUT_CHECK <script>])
+#                   [OUTPUT_CHECK <script>] [WINDOWS_IMPORTS <function>...])
 # EXIT_CODE: how a normal run ends, 0 unless given; every check of a run expects it. A normal run
 # writes the folder's expected_output.txt, unless OUTPUT_CHECK names a script that checks a run
 # in its place, for output that differs from run to run; like check_output.cmake, it takes
-# PROGRAM, EMULATOR, FOLD_CRLF, EXIT_CODE and ACTUAL.
+# PROGRAM, EMULATOR, FOLD_CRLF, EXIT_CODE and ACTUAL. WINDOWS_IMPORTS: functions of Windows that
+# the Windows program must import. With tests, the program installed is run and checked too, and
+# a Windows program's imports (see demos_add_program_tests).
 function(demos_add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXIT_CODE;OUTPUT_CHECK" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXIT_CODE;OUTPUT_CHECK"
+                        "SOURCES;LIBRARIES;WINDOWS_IMPORTS")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} program_output demos_options)
   set(destination bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${destination})
   set_property(GLOBAL APPEND PROPERTY DEMOS_PROGRAMS ${name})
-  demos_record_folder()
 
   if(NOT DEFINED arg_EXIT_CODE)
     set(arg_EXIT_CODE 0)
@@ -49,6 +41,9 @@ function(demos_add_program name)
                # Kept for the test-only second build that makes allocations fail.
                DEMOS_SOURCES "${arg_SOURCES}"
                DEMOS_LIBRARIES "${arg_LIBRARIES}")
+  if(BUILD_TESTING)
+    demos_add_program_tests(${name} WINDOWS_IMPORTS ${arg_WINDOWS_IMPORTS})
+  endif()
 endfunction()
 
 # demos_add_library(NAME SOURCES <file>...): the class of a folder, shared by its program and tests.
@@ -58,7 +53,6 @@ function(demos_add_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_features(${name} PUBLIC cxx_std_17)
   target_link_libraries(${name} PRIVATE demos_options)
-  demos_record_folder()
 endfunction()
 
 # The target run_all: runs every program in turn, showing its name, its output and its exit code.
@@ -76,31 +70,4 @@ function(demos_add_run_target)
     USES_TERMINAL
     VERBATIM
     COMMENT "Running every program")
-endfunction()
-
-# The manifest of the programs, which .ci/run reads to check each one as built and as installed:
-# programs.txt in the build tree (programs-<config>.txt for each configuration of a multi-config
-# generator), a line per program in the order of the add_subdirectory lines, of six fields joined
-# by "|":
-#   name|exit code|built file|installed file|expected output|output check
-# The installed file is relative to the install prefix, the others are absolute; one of the last
-# two is empty (see demos_add_program). cmake/check_programs.cmake runs and checks them all.
-function(demos_write_program_manifest)
-  get_property(programs GLOBAL PROPERTY DEMOS_PROGRAMS)
-  set(content "")
-  foreach(program IN LISTS programs)
-    get_target_property(exit_code ${program} DEMOS_EXIT_CODE)
-    get_target_property(installed ${program} DEMOS_INSTALLED)
-    get_target_property(expected ${program} DEMOS_EXPECTED)
-    get_target_property(output_check ${program} DEMOS_OUTPUT_CHECK)
-    string(APPEND content "${program}|${exit_code}|$<TARGET_FILE:${program}>|${installed}|"
-           "${expected}|${output_check}\n")
-  endforeach()
-  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-  if(multi_config)
-    set(manifest "${PROJECT_BINARY_DIR}/programs-$<CONFIG>.txt")
-  else()
-    set(manifest "${PROJECT_BINARY_DIR}/programs.txt")
-  endif()
-  file(GENERATE OUTPUT "${manifest}" CONTENT "${content}")
 endfunction()

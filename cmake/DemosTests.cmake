@@ -1,11 +1,15 @@
 # Tests: one line per unit test binary, per program output test and per program's other checks.
 # Tools that a check needs are optional: without them the check is not registered or is skipped.
-# Every test has a time limit that fits it, so that a hung run fails instead of waiting.
+# A test whose kind takes longer than CTest's default limit (DART_TESTING_TIMEOUT, set in the top
+# CMakeLists.txt) has a limit of its own.
 
 set(DEMOS_CHECK_OUTPUT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_output.cmake")
 set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
 set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
 set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
+set(DEMOS_CHECK_IMPORTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake")
+# The prefix in the build tree into which the test `install` installs the programs.
+set(DEMOS_STAGING "${PROJECT_BINARY_DIR}/staging")
 
 # A cross build runs its programs through CMAKE_CROSSCOMPILING_EMULATOR (Wine for the Windows
 # build), the program checks as well as the unit tests; without one, only what can run here runs.
@@ -46,21 +50,23 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
   find_program(DEMOS_STRACE_EXECUTABLE strace)
 endif()
 
-# Time limits in seconds, each well above what the kind of test takes here under an emulator.
-set(DEMOS_TIMEOUT_UNIT 30)
-set(DEMOS_TIMEOUT_RUN 60)
+# Time limits in seconds of the kinds of test that take longer than the default, each well above
+# what the kind takes here under an emulator.
 set(DEMOS_TIMEOUT_VALGRIND 180)
 set(DEMOS_TIMEOUT_ALLOCATION_FAILURES 600)
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
+# Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only).
 function(demos_add_unit_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  if(NOT DEMOS_UNIT_TESTS)
+    return()
+  endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} demos_test_support GTest::gtest_main
                                         demos_options)
   # Listed when the tests run, not at build time, so instrumented builds need no extra step.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DEMOS_TIMEOUT_RUN}
-                       PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_UNIT})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DART_TESTING_TIMEOUT})
 endfunction()
 
 # demos_add_allocation_test(NAME SOURCES <file>... LIBRARIES <target>...)
@@ -73,7 +79,8 @@ function(demos_add_allocation_test name)
   endif()
 endfunction()
 
-# demos_add_check(NAME SCRIPT <file> TIMEOUT <seconds> [ENVIRONMENT <VAR=value>...] [ARGS <-Dvar=value>...])
+# demos_add_check(NAME SCRIPT <file> [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
+#                 [ARGS <-Dvar=value>...])
 # A test that runs a check script with ARGS, the emulator that runs this build's programs, whether
 # their line breaks are CR LF, and whether the run time names an uncaught exception. A script says
 # "SKIPPED: " where a tool it needs is missing.
@@ -82,8 +89,10 @@ function(demos_add_check name)
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${arg_ARGS} "-DEMULATOR=${DEMOS_EMULATOR}"
                                 "-DFOLD_CRLF=${DEMOS_FOLD_CRLF}"
                                 "-DUNCAUGHT_NAMED=${DEMOS_UNCAUGHT_NAMED}" -P "${arg_SCRIPT}")
-  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: " TIMEOUT
-                                          ${arg_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+  if(arg_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
   if(arg_ENVIRONMENT)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
   endif()
@@ -102,23 +111,28 @@ macro(demos_program_check_arguments)
   endif()
 endmacro()
 
-# demos_add_output_test(PROGRAM [EXPECTED <file>] [NAME <suffix>] [TIMEOUT <seconds>]
+# demos_add_output_test(PROGRAM [INSTALLED] [EXPECTED <file>] [NAME <suffix>] [TIMEOUT <seconds>]
 #                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # Runs the program once and checks its whole standard output against EXPECTED (its folder's
 # expected_output.txt unless given) byte for byte, its exit code and that it wrote nothing to
 # standard error. A program whose run is checked by its OUTPUT_CHECK, given no EXPECTED, is checked
 # by that script. The run has DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds
-# may read it, so the program itself must run as ever.
+# may read it, so the program itself must run as ever. INSTALLED: the program as the test `install`
+# installed it, in a test named <program>.output.installed.
 function(demos_add_output_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;NAME;TIMEOUT" "LAUNCHER;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED" "EXPECTED;NAME;TIMEOUT"
+                        "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
   demos_program_check_arguments()
-  if(NOT DEFINED arg_TIMEOUT)
-    set(arg_TIMEOUT ${DEMOS_TIMEOUT_RUN})
-  endif()
   set(test_name ${program}.output)
+  set(file "$<TARGET_FILE:${program}>")
+  if(arg_INSTALLED)
+    set(arg_NAME installed)
+    get_target_property(installed ${program} DEMOS_INSTALLED)
+    set(file "${DEMOS_STAGING}/${installed}")
+  endif()
   if(DEFINED arg_NAME)
     string(APPEND test_name ".${arg_NAME}")
   endif()
@@ -131,9 +145,47 @@ function(demos_add_output_test program)
     SCRIPT "${script}"
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
-    ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
-         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
-         "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
+    ARGS "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}" "-DEXPECTED=${arg_EXPECTED}"
+         "-DEXIT_CODE=${exit_code}" "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
+  if(arg_INSTALLED)
+    set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED demos_staging)
+  endif()
+endfunction()
+
+# demos_add_program_tests(PROGRAM [WINDOWS_IMPORTS <function>...]): the tests that
+# demos_add_program registers for every program. The program installed: its output test, run from
+# the prefix that the test `install` fills. In a MinGW-w64 build, whose binutils read a Windows
+# program's imports, the test <program>.imports: it needs no DLL beyond Windows' own, and imports
+# each function of WINDOWS_IMPORTS.
+function(demos_add_program_tests program)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOWS_IMPORTS")
+  demos_add_output_test(${program} INSTALLED)
+  if(MINGW AND CMAKE_OBJDUMP)
+    list(JOIN arg_WINDOWS_IMPORTS "|" functions)
+    add_test(NAME ${program}.imports
+             COMMAND ${CMAKE_COMMAND} "-DOBJDUMP=${CMAKE_OBJDUMP}"
+                     "-DPROGRAM=$<TARGET_FILE:${program}>" "-DFUNCTIONS=${functions}" -P
+                     "${DEMOS_CHECK_IMPORTS_SCRIPT}")
+  endif()
+endfunction()
+
+# demos_add_install_test(): the test `install`, which installs the build into DEMOS_STAGING as a
+# user installs it, emptied first (the fixture demos_staging, which each installed program's test
+# requires), and checks that it holds every program and nothing else: a GoogleTest built from
+# source, say, is a part of the test build only. Called once every program has been added.
+function(demos_add_install_test)
+  get_property(programs GLOBAL PROPERTY DEMOS_PROGRAMS)
+  set(files "")
+  foreach(program IN LISTS programs)
+    get_target_property(installed ${program} DEMOS_INSTALLED)
+    list(APPEND files "${installed}")
+  endforeach()
+  list(JOIN files "|" files)
+  add_test(NAME install
+           COMMAND ${CMAKE_COMMAND} "-DBUILD=${PROJECT_BINARY_DIR}" "-DCONFIG=$<CONFIG>"
+                   "-DSTAGING=${DEMOS_STAGING}" "-DEXPECTED_FILES=${files}" -P
+                   "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/install_staging.cmake")
+  set_tests_properties(install PROPERTIES FIXTURES_SETUP demos_staging)
 endfunction()
 
 # demos_add_program_checks(PROGRAM [EXPECTED <file>] [CATCHES] [ALLOCATES_NOTHING]
@@ -162,7 +214,6 @@ function(demos_add_program_checks program)
     demos_add_check(
       ${program}.single_write
       SCRIPT "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}"
-      TIMEOUT ${DEMOS_TIMEOUT_RUN}
       ENVIRONMENT ${arg_ENVIRONMENT}
       ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
            "-DEXIT_CODE=${exit_code}" "-DSTRACE=${DEMOS_STRACE_EXECUTABLE}"
@@ -187,7 +238,6 @@ function(demos_add_program_checks program)
     demos_add_check(
       ${program}.write_error
       SCRIPT "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}"
-      TIMEOUT ${DEMOS_TIMEOUT_RUN}
       ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}")
   endif()
 

@@ -44,13 +44,6 @@ endforeach()
 # A copy of the stand-in that cannot run by itself, only behind an emulator (sh).
 file(READ program_stand_in.sh stand_in_text)
 file(WRITE "${samples}/stand_in_not_executable.sh" "${stand_in_text}")
-# Build trees for the time limit check: with limits, with a test that has none, with no tests.
-file(WRITE "${samples}/limits/limited/CTestTestfile.cmake"
-     "add_test(limited true)\nset_tests_properties(limited PROPERTIES TIMEOUT 5)\n")
-file(WRITE "${samples}/limits/unlimited/CTestTestfile.cmake"
-     "add_test(limited true)\nset_tests_properties(limited PROPERTIES TIMEOUT 5)\n"
-     "add_test(unlimited true)\n")
-file(WRITE "${samples}/limits/empty/CTestTestfile.cmake" "")
 
 # demos_add_check_case(<name> <script> <outcome> <message> [LOG <runs>] [STAND_IN <VAR=value>...]
 #                      ARGS <-Dvar=value>...)
@@ -70,7 +63,6 @@ function(demos_add_check_case name script outcome message)
                    "${CMAKE_CURRENT_SOURCE_DIR}/check_case.cmake" -- ${CMAKE_COMMAND}
                    "-DWORK=${samples}/${name}.work" "-DACTUAL=${samples}/${name}.actual" ${arg_ARGS}
                    -P "${script}")
-  set_tests_properties(check_case.${name} PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_RUN})
   if(arg_STAND_IN)
     set_tests_properties(check_case.${name} PROPERTIES ENVIRONMENT "${arg_STAND_IN}")
   endif()
@@ -281,48 +273,6 @@ demos_add_check_case(live.stamp_before "${script}" fails "time stamp 2012-07-05 
 demos_add_check_case(live.stamp_after "${script}" fails "time stamp 9999-12-31 23:59:59 is not between"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/perix_9999.txt ARGS ${stand_in} -DEXIT_CODE=0)
 
-# The run of every program of a manifest: the stand-in, as built, as installed and behind an
-# emulator, checked against an expected output or by an output check of its own.
-set(installed "${samples}/installed")
-file(COPY program_stand_in.sh DESTINATION "${installed}/bin")
-set(built "${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh")
-set(live_check "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
-demos_write_samples(.manifest
-  "plain|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
-  "exit_two|Stand|2|${built}|bin/program_stand_in.sh|${samples}/lf.txt|\n"
-  "own_check|Stand|0|${built}|bin/program_stand_in.sh||${live_check}\n"
-  "own_check_exit_two|Stand|2|${built}|bin/program_stand_in.sh||${live_check}\n"
-  "not_built|Stand|0|/nonexistent/Stand|bin/program_stand_in.sh|${samples}/lf.txt|\n"
-  "behind_sh|Stand|0|${samples}/stand_in_not_executable.sh|bin/Stand|${samples}/lf.txt|\n"
-  "five_fields|Stand|0|${built}|bin/program_stand_in.sh|${samples}/lf.txt\n"
-  "empty|")
-set(script "${PROJECT_SOURCE_DIR}/cmake/check_programs.cmake")
-demos_add_check_case(programs.passes "${script}" passes
-  "Stand: exit code 0 and output as expected\neach of the 1 programs ran as expected: Stand"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest")
-demos_add_check_case(programs.exit_code "${script}" fails
-  "exit code is '0', expected 2\n"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/exit_two.manifest")
-demos_add_check_case(programs.own_check "${script}" passes "Stand: exit code 0 and output as expected"
-  STAND_IN ${live} ARGS "-DMANIFEST=${samples}/own_check.manifest")
-demos_add_check_case(programs.own_check_exit_code "${script}" fails "exit code is '0', expected 2"
-  STAND_IN ${live} ARGS "-DMANIFEST=${samples}/own_check_exit_two.manifest")
-demos_add_check_case(programs.installed "${script}" passes "Stand: exit code 0 and output as expected"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/not_built.manifest" "-DINSTALLED=${installed}")
-demos_add_check_case(programs.not_built "${script}" fails "Stand: /nonexistent/Stand is missing"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/not_built.manifest")
-demos_add_check_case(programs.emulator "${script}" passes "Stand: exit code 0 and output as expected"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/behind_sh.manifest" -DEMULATOR=/bin/sh)
-demos_add_check_case(programs.missing_emulator "${script}" fails
-  "SKIPPED: '/nonexistent/wine' is not installed"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest" -DEMULATOR=/nonexistent/wine)
-demos_add_check_case(programs.crlf "${script}" fails "a line break is not CR LF"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/plain.manifest" -DFOLD_CRLF=ON)
-demos_add_check_case(programs.five_fields "${script}" fails "not a line of six fields"
-  STAND_IN ${lf} ARGS "-DMANIFEST=${samples}/five_fields.manifest")
-demos_add_check_case(programs.empty "${script}" fails "lists no program"
-  ARGS "-DMANIFEST=${samples}/empty.manifest")
-
 # Runs under Wine (cmake/run_under_wine.sh), through the output check, with wine_stand_in.sh as
 # Wine: a run that Wine could not start is made again, up to three runs in all; any other run is
 # the program's own and is made once, whatever its exit code and standard error.
@@ -355,13 +305,38 @@ demos_add_check_case(wine.start_error_among_other_lines "${script}" fails
   STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1
   DEMOS_STAND_IN_ERROR=${samples}/start_failure_and_more.txt ARGS ${behind_wine} ${expect_lf})
 
-# Time limit check, on small build trees.
-set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
-demos_add_check_case(time_limits.passes "${script}" passes "all 1 tests have a time limit"
-  ARGS "-DBUILD=${samples}/limits/limited")
-demos_add_check_case(time_limits.unlimited "${script}" fails "tests without a time limit"
-  ARGS "-DBUILD=${samples}/limits/unlimited")
-demos_add_check_case(time_limits.no_tests "${script}" fails "has no tests"
-  ARGS "-DBUILD=${samples}/limits/empty")
-demos_add_check_case(time_limits.no_tree "${script}" fails "ctest could not list the tests"
-  ARGS "-DBUILD=${samples}/limits/missing")
+# Imports check, on listings that stand in for objdump's: Windows' own DLLs, every alternative of
+# the allow-list among them and named as the toolchain's objdump names them, each DLL and function
+# by its whole name.
+set(dll_lines "\tDLL Name: KERNEL32.dll\n\t  1234  GetLocalTime\n\tDLL Name: msvcrt.dll\n")
+set(crt_line "\tDLL Name: api-ms-win-crt-runtime-l1-1-0.dll\n")
+demos_write_samples(.imports
+  "windows|${dll_lines}${crt_line}"
+  "libstdcxx|${dll_lines}\tDLL Name: libstdc++-6.dll\n"
+  "near_dlls|\tDLL Name: KERNEL32.dll\n\tDLL Name: mykernel32.dll\n\tDLL Name: msvcrt.dll.1\n"
+  "longer_name|\tDLL Name: KERNEL32.dll\n\t  1235  GetLocalTimeEx\n"
+  "prefixed_name|\tDLL Name: KERNEL32.dll\n\t  1236  NtGetLocalTime\n"
+  "none|no import tables\n")
+set(script "${DEMOS_CHECK_IMPORTS_SCRIPT}")
+set(objdump "-DOBJDUMP=${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh" -DPROGRAM=Stand.exe)
+demos_add_check_case(imports.passes "${script}" passes ""
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+demos_add_check_case(imports.other_dll "${script}" fails
+  "needs libstdc++-6.dll, which Windows does not have"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/libstdcxx.imports ARGS ${objdump})
+demos_add_check_case(imports.dll_name_start "${script}" fails "needs mykernel32.dll"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump})
+demos_add_check_case(imports.dll_name_end "${script}" fails "needs msvcrt.dll.1"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump})
+demos_add_check_case(imports.function "${script}" fails "does not import GetSystemTime"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports
+  ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|GetSystemTime")
+foreach(name IN ITEMS longer_name prefixed_name)
+  demos_add_check_case(imports.${name} "${script}" fails "does not import GetLocalTime"
+    STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/${name}.imports
+    ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+endforeach()
+demos_add_check_case(imports.no_dll "${script}" fails "imports no DLL"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/none.imports ARGS ${objdump})
+demos_add_check_case(imports.unreadable "${script}" fails "could not read Stand.exe"
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports DEMOS_STAND_IN_EXIT=1 ARGS ${objdump})

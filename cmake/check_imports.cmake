@@ -1,0 +1,34 @@
+# Reads the imports of the Windows program PROGRAM with OBJDUMP (`objdump -p`) and checks that it
+# needs no DLL beyond Windows' own, its C++ run time linked in, and that it imports each function
+# of FUNCTIONS ("|"-separated).
+cmake_minimum_required(VERSION 3.25)
+
+execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE listing
+                ERROR_VARIABLE error_text RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "${OBJDUMP} could not read ${PROGRAM} (exit code '${code}'):\n${error_text}")
+endif()
+
+string(REGEX MATCHALL "DLL Name: [^\n]*" dlls "${listing}")
+if(NOT dlls)
+  message(FATAL_ERROR "${PROGRAM} imports no DLL, not even kernel32.dll:\n${listing}")
+endif()
+set(problems "")
+foreach(dll IN LISTS dlls)
+  string(REPLACE "DLL Name: " "" dll "${dll}")
+  # Windows' own DLLs, whose names its loader reads in any case.
+  string(TOLOWER "${dll}" name)
+  if(NOT name MATCHES "^(kernel32|msvcrt|api-ms-win-[a-z0-9-]+)\\.dll$")
+    string(APPEND problems "needs ${dll}, which Windows does not have\n")
+  endif()
+endforeach()
+string(REPLACE "|" ";" functions "${FUNCTIONS}")
+foreach(function IN LISTS functions)
+  # An import's line ends with its name, after its hint.
+  if(NOT listing MATCHES "[ \t]${function}\n")
+    string(APPEND problems "does not import ${function}\n")
+  endif()
+endforeach()
+if(problems)
+  message(FATAL_ERROR "${PROGRAM}:\n${problems}")
+endif()
