@@ -340,3 +340,27 @@ demos_add_check_case(imports.no_dll "${script}" fails "imports no DLL"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/none.imports ARGS ${objdump})
 demos_add_check_case(imports.unreadable "${script}" fails "could not read Stand.exe"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports DEMOS_STAND_IN_EXIT=1 ARGS ${objdump})
+
+# The standard check: one flag of the build's standard on every compile command, and no other.
+set(first "{\"file\": \"a.cpp\", \"command\": \"c++ -std=c++17 -c a.cpp\"}")
+demos_write_samples(.json
+  "gnu|[${first}, {\"file\": \"b.cpp\", \"command\": \"c++ -std=c++17 -c b.cpp\"}]"
+  "gnu_one_without|[${first}, {\"file\": \"b.cpp\", \"command\": \"c++ -c b.cpp\"}]"
+  "gnu_two|[{\"file\": \"a.cpp\", \"command\": \"c++ -std=c++17 -std=c++20 -c a.cpp\"}]"
+  "gnu_extensions|[{\"file\": \"a.cpp\", \"command\": \"c++ -std=gnu++17 -c a.cpp\"}]"
+  "msvc|[{\"file\": \"a.cpp\", \"command\": \"cl -std:c++17 a.cpp\"}]")
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_standard.cmake")
+demos_add_check_case(standard.passes "${script}" passes "2 compile commands, each with -std=c++17"
+  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=-std=c++17)
+demos_add_check_case(standard.msvc "${script}" passes "1 compile commands, each with -std:c++17"
+  ARGS "-DCOMMANDS=${samples}/msvc.json" -DFLAG=-std:c++17)
+demos_add_check_case(standard.one_without "${script}" fails "b.cpp is compiled with '', not"
+  ARGS "-DCOMMANDS=${samples}/gnu_one_without.json" -DFLAG=-std=c++17)
+demos_add_check_case(standard.two "${script}" fails "not '-std=c++17' alone"
+  ARGS "-DCOMMANDS=${samples}/gnu_two.json" -DFLAG=-std=c++17)
+demos_add_check_case(standard.extensions "${script}" fails "compiled with '-std=gnu++17'"
+  ARGS "-DCOMMANDS=${samples}/gnu_extensions.json" -DFLAG=-std=c++17)
+demos_add_check_case(standard.no_flag "${script}" fails "the build names no C++ standard"
+  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=)
+demos_add_check_case(standard.no_commands "${script}" skips "SKIPPED: the build writes no"
+  ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std=c++17)
