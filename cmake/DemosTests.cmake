@@ -103,18 +103,21 @@ macro(demos_program_check_arguments)
 endmacro()
 
 # demos_add_output_test(PROGRAM [EXPECTED <file>] [NAME <suffix>] [TIMEOUT <seconds>]
-#                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
+#                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...]
+#                       [PROBE <command> <args>...])
 # Runs the program once and checks its whole standard output against EXPECTED (its folder's
 # expected_output.txt unless given) byte for byte, its exit code and that it wrote nothing to
 # standard error. A program whose run is checked by its OUTPUT_CHECK, given no EXPECTED, is checked
 # by that script. The run has DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds
-# may read it, so the program itself must run as ever.
+# may read it, so the program itself must run as ever. PROBE: the case is skipped where the
+# emulator runs nothing behind the launcher (see launched_command.cmake).
 function(demos_add_output_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;NAME;TIMEOUT" "LAUNCHER;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXPECTED;NAME;TIMEOUT" "LAUNCHER;ENVIRONMENT;PROBE")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
   demos_program_check_arguments()
+  list(JOIN arg_PROBE "|" probe)
   if(NOT DEFINED arg_TIMEOUT)
     set(arg_TIMEOUT ${DEMOS_TIMEOUT_RUN})
   endif()
@@ -132,7 +135,7 @@ function(demos_add_output_test program)
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
     ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
-         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
+         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}" "-DPROBE=${probe}"
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
 endfunction()
 

@@ -355,6 +355,24 @@ demos_add_check_case(wine.start_error_among_other_lines "${script}" fails
   STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1
   DEMOS_STAND_IN_ERROR=${samples}/start_failure_and_more.txt ARGS ${behind_wine} ${expect_lf})
 
+# The probe of the output check, behind a launcher that sets the clock early (env stands in for
+# faketime): a Wine that runs nothing at that clock skips the case before the program runs; one
+# that runs there leaves the verdict to the program; one that runs nothing anywhere fails.
+set(early "-DLAUNCHER=/usr/bin/env|DEMOS_STAND_IN_EARLY_CLOCK=1" "-DPROBE=/bin/sh|-c|exit 0"
+  -DPROBE_TIMEOUT=2)
+demos_add_check_case(wine.nothing_runs_at_the_early_clock "${script}" skips
+  "SKIPPED: the emulator runs nothing behind '/usr/bin/env DEMOS_STAND_IN_EARLY_CLOCK=1': '/bin/sh -c exit 0' did not end within 2 s there"
+  LOG "hung" STAND_IN ${wine} DEMOS_STAND_IN_HANGS=early ${lf}
+  ARGS ${behind_wine} ${expect_lf} ${early})
+demos_add_check_case(wine.runs_at_the_early_clock "${script}" passes "" LOG "0"
+  STAND_IN ${wine} ${lf} ARGS ${behind_wine} ${expect_lf} ${early})
+demos_add_check_case(wine.runs_at_the_early_clock_and_the_program_fails "${script}" fails
+  "exit code is '2', expected 0" LOG "0"
+  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=2 ARGS ${behind_wine} ${expect_lf} ${early})
+demos_add_check_case(wine.nothing_runs_at_all "${script}" fails
+  "the emulator did not run '/bin/sh -c exit 0' within 2 s" LOG "hung hung"
+  STAND_IN ${wine} DEMOS_STAND_IN_HANGS=always ${lf} ARGS ${behind_wine} ${expect_lf} ${early})
+
 # Time limit check, on small build trees.
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_time_limits.cmake")
 demos_add_check_case(time_limits.passes "${script}" passes "all 1 tests have a time limit"
