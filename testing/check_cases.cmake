@@ -329,7 +329,9 @@ demos_add_check_case(programs.empty "${script}" fails "lists no program"
 set(start_failure "err:virtual:virtual_alloc_first_teb wine: failed to map the shared user data: c0000018\n")
 demos_write_samples(.txt
   "start_failure|${start_failure}"
-  "start_failure_and_more|${start_failure}written by the program\n")
+  "start_failure_and_more|${start_failure}written by the program\n"
+  "start_failure_quoted|Stand: ${start_failure}"
+  "start_failure_longer_name|err:virtual:virtual_alloc_first_tebs of the program\n")
 set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
 set(behind_wine "-DEMULATOR=${PROJECT_SOURCE_DIR}/cmake/run_under_wine.sh" ${stand_in})
 set(wine "WINE=${CMAKE_CURRENT_SOURCE_DIR}/wine_stand_in.sh" WINEDEBUG=-all
@@ -354,6 +356,12 @@ demos_add_check_case(wine.start_error_among_other_lines "${script}" fails
   "written by the program" LOG "0"
   STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1
   DEMOS_STAND_IN_ERROR=${samples}/start_failure_and_more.txt ARGS ${behind_wine} ${expect_lf})
+# Only a line that begins with the start error's own function name is a start failure.
+foreach(line IN ITEMS quoted longer_name)
+  demos_add_check_case(wine.start_failure_${line} "${script}" fails "standard error is not empty"
+    LOG "0" STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1
+    DEMOS_STAND_IN_ERROR=${samples}/start_failure_${line}.txt ARGS ${behind_wine} ${expect_lf})
+endforeach()
 
 # The probe of the output check, behind a launcher that sets the clock early (env stands in for
 # faketime): a Wine that runs nothing at that clock skips the case before the program runs; one
