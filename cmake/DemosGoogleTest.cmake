@@ -7,8 +7,9 @@ include(FetchContent)
 
 FetchContent_Declare(
   googletest
-  URL https://github.com/google/googletest/archive/refs/tags/release-1.12.1.tar.gz
-  URL_HASH SHA256=81964fe578e9bd7c94dfdb09c8e4d6e6759e19967e397dbea48d1c10e45d0df2
+  # Release 1.18.0 (tag v1.18.0), named by its whole commit so that git verifies what it fetches.
+  GIT_REPOSITORY https://github.com/google/googletest.git
+  GIT_TAG 063de7e9578f82b369302001269680b4b1553359
   # Its headers then reach the tests as system headers, as an installed GoogleTest's do, so that
   # this project's warnings (errors in CI) apply to its own code only.
   SYSTEM
