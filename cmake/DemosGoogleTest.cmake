@@ -10,9 +10,6 @@ FetchContent_Declare(
   # Release 1.18.0 (tag v1.18.0), named by its whole commit so that git verifies what it fetches.
   GIT_REPOSITORY https://github.com/google/googletest.git
   GIT_TAG 063de7e9578f82b369302001269680b4b1553359
-  # Its headers then reach the tests as system headers, as an installed GoogleTest's do, so that
-  # this project's warnings (errors in CI) apply to its own code only.
-  SYSTEM
   FIND_PACKAGE_ARGS NAMES GTest)
 
 # Built from source, GoogleTest is a part of the test build only: nothing of it is installed.
@@ -23,6 +20,19 @@ set(BUILD_GMOCK OFF CACHE BOOL "Build GoogleMock")
 set(gtest_force_shared_crt ON CACHE BOOL "Leave GoogleTest's MSVC run time to CMake")
 
 FetchContent_MakeAvailable(googletest)
+
+# Built from source, its headers reach the tests as system headers, as an installed GoogleTest's
+# do, so that this project's warnings (errors in CI) apply to its own code only. Said of the
+# targets, not with FetchContent_Declare's SYSTEM, which CMake 3.25.1 hands on to the download
+# as a part of GIT_TAG.
+foreach(demos_gtest_target IN ITEMS gtest gtest_main)
+  if(TARGET ${demos_gtest_target})
+    get_target_property(demos_gtest_imported ${demos_gtest_target} IMPORTED)
+    if(NOT demos_gtest_imported)
+      set_target_properties(${demos_gtest_target} PROPERTIES SYSTEM TRUE)
+    endif()
+  endif()
+endforeach()
 
 # GoogleTest builds its own sources with MSVC's -WX, and an MSVC newer than its release warns in
 # them; those sources are not this project's to mend, so their warnings stay warnings.
