@@ -22,17 +22,9 @@ set(gtest_force_shared_crt ON CACHE BOOL "Leave GoogleTest's MSVC run time to CM
 FetchContent_MakeAvailable(googletest)
 
 # Built from source, its headers reach the tests as system headers, as an installed GoogleTest's
-# do, so that this project's warnings (errors in CI) apply to its own code only. Said of the
-# targets, not with FetchContent_Declare's SYSTEM, which CMake 3.25.1 hands on to the download
-# as a part of GIT_TAG.
-foreach(demos_gtest_target IN ITEMS gtest gtest_main)
-  if(TARGET ${demos_gtest_target})
-    get_target_property(demos_gtest_imported ${demos_gtest_target} IMPORTED)
-    if(NOT demos_gtest_imported)
-      set_target_properties(${demos_gtest_target} PROPERTIES SYSTEM TRUE)
-    endif()
-  endif()
-endforeach()
+# do, because its own build declares its include directories SYSTEM; this project's warnings
+# (errors in CI) then apply to its own code only. FetchContent_Declare's SYSTEM would say it again,
+# and CMake 3.25.1 hands that keyword on to the download as a part of GIT_TAG.
 
 # GoogleTest builds its own sources with MSVC's -WX, and an MSVC newer than its release warns in
 # them; those sources are not this project's to mend, so their warnings stay warnings.
