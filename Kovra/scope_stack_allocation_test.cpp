@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "allocation_failure.h"
 #include "scope_stack.h"
@@ -29,6 +30,20 @@ TEST(ScopeStackAllocationTest, FailedPushLeavesCountAndOrderAsTheyWere) {
   expect_every_allocation_failure_handled(
       two_deep, [&](ScopeStack& stack) { stack.push(element); },
       [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
+}
+
+TEST(ScopeStackAllocationTest, PushCopiesAnLvalueOnceAndAnRvalueNotAtAll) {
+  ScopeStack stack;
+  ScopeElement element("namespace " + kLong, "Orvanel " + kLong);
+  // The list's entry, and for an lvalue the copies of its two strings.
+  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(element); }), 3);
+  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(std::move(element)); }), 1);
+  // A temporary's two strings, made once, and the entry.
+  EXPECT_EQ(test_support::allocations_made_by(
+                [&] { stack.push(ScopeElement("class " + kLong, "ScopeStack " + kLong)); }),
+            2 + 1);
+  const std::string bottom = "\n  (namespace " + kLong + ",Orvanel " + kLong + ")";
+  EXPECT_EQ(shown(stack), bottom + bottom + "\n  (class " + kLong + ",ScopeStack " + kLong + ")");
 }
 
 TEST(ScopeStackAllocationTest, FailedShowLeavesTheStackAsItWas) {
