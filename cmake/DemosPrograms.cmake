@@ -3,13 +3,16 @@
 # every list of the programs or of their folders, in the build and in .ci/run, is made from what
 # these functions record.
 
-# Records the calling folder among those that hold product sources, which coverage counts.
+# Records the calling folder among those that hold product sources, which coverage counts, and
+# labels every test registered in it with its name (CTest's LABELS of the directory), so that
+# `ctest -L '^Kovra$'` runs a folder's class tests and program checks together.
 function(demos_record_folder)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
   get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
   if(NOT folder IN_LIST folders)
     set_property(GLOBAL APPEND PROPERTY DEMOS_FOLDERS "${folder}")
   endif()
+  set_property(DIRECTORY PROPERTY LABELS "${folder}")
 endfunction()
 
 # demos_add_program(NAME SOURCES <file>... LIBRARIES <target>... [EXIT_CODE <n>]

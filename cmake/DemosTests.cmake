@@ -6,6 +6,7 @@ set(DEMOS_CHECK_OUTPUT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_output.cmake")
 set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
 set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
 set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
+set(DEMOS_CHECK_LABELS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_labels.cmake")
 
 # A cross build runs its programs through CMAKE_CROSSCOMPILING_EMULATOR (Wine for the Windows
 # build), the program checks as well as the unit tests; without one, only what can run here runs.
@@ -51,6 +52,19 @@ set(DEMOS_TIMEOUT_UNIT 30)
 set(DEMOS_TIMEOUT_RUN 60)
 set(DEMOS_TIMEOUT_VALGRIND 180)
 set(DEMOS_TIMEOUT_ALLOCATION_FAILURES 600)
+
+# Every test of a folder that holds a program or a class carries the folder's name as a label
+# (demos_record_folder sets it); this test holds that, once every folder has been added.
+function(demos_add_label_check)
+  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
+  list(JOIN folders "|" joined)
+  add_test(NAME test_labels
+           COMMAND ${CMAKE_COMMAND} "-DBUILD=${PROJECT_BINARY_DIR}" "-DCTEST=${CMAKE_CTEST_COMMAND}"
+                   "-DCONFIG_ARGS=-C;$<CONFIG>" "-DFOLDERS=${joined}"
+                   -P "${DEMOS_CHECK_LABELS_SCRIPT}")
+  set_tests_properties(test_labels PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_RUN})
+endfunction()
+cmake_language(DEFER CALL demos_add_label_check)
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
 function(demos_add_unit_test name)
