@@ -1,6 +1,7 @@
 // The scope stack when allocations fail: nothing leaks and a failed push changes nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,18 @@ TEST(ScopeStackAllocationTest, FailedShowLeavesTheStackAsItWas) {
         stack.show();
       },
       [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
+}
+
+TEST(ScopeElementAllocationTest, ConstructorMovesItsStringsIn) {
+  std::string type = "namespace " + kLong;
+  std::string name = "Orvanel " + kLong;
+  std::optional<ScopeElement> element;
+  // Each lvalue copied once, into the parameter; rvalues not at all.
+  EXPECT_EQ(test_support::allocations_made_by([&] { element.emplace(type, name); }), 2);
+  EXPECT_EQ(test_support::allocations_made_by(
+                [&] { element.emplace(std::move(type), std::move(name)); }),
+            0);
+  EXPECT_EQ(element->to_text(), "(namespace " + kLong + ",Orvanel " + kLong + ")");
 }
 
 TEST(ScopeElementAllocationTest, FailedConstructionAndTextFormLeakNothing) {

@@ -21,14 +21,18 @@ std::string inserted(const TitledLogger& logger) {
 const std::string kLongTitle = "a title long enough that no string can hold it inline";
 const std::string kLongText = "a text long enough that no string can hold it inline";
 
-static_assert(!std::is_convertible_v<std::string, TitledLogger>,
-              "a string becomes a logger only when asked");
 static_assert(std::is_nothrow_move_assignable_v<TitledLogger>);
 static_assert(!std::is_nothrow_move_constructible_v<TitledLogger>,
               "a logger made from another allocates its title");
 // No hash of a logger; its text, the string, has one.
 static_assert(!std::is_default_constructible_v<std::hash<TitledLogger>>);
 static_assert(std::is_invocable_v<std::hash<std::string>, const TitledLogger&>);
+
+TEST(TitledLoggerTest, AStringBecomesALoggerOnlyWhenAsked) {
+  static_assert(!std::is_convertible_v<std::string, TitledLogger>);
+  static_assert(std::is_constructible_v<TitledLogger, std::string>);
+  EXPECT_EQ(inserted(TitledLogger(std::string("asked"))), "asked ");
+}
 
 TEST(TitledLoggerTest, StartsWithAnEmptyTextUnderItsTitle) {
   const TitledLogger logger("Silde - title");
