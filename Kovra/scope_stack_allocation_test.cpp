@@ -64,9 +64,9 @@ TEST(ScopeElementAllocationTest, ConstructorMovesItsStringsIn) {
   std::optional<ScopeElement> element;
   // Each lvalue copied once, into the parameter; rvalues not at all.
   EXPECT_EQ(test_support::allocations_made_by([&] { element.emplace(type, name); }), 2);
-  EXPECT_EQ(test_support::allocations_made_by(
-                [&] { element.emplace(std::move(type), std::move(name)); }),
-            0);
+  EXPECT_EQ(
+      test_support::allocations_made_by([&] { element.emplace(std::move(type), std::move(name)); }),
+      0);
   EXPECT_EQ(element->to_text(), "(namespace " + kLong + ",Orvanel " + kLong + ")");
 }
 
