@@ -183,7 +183,8 @@ TEST(TitledLoggerTest, MoveAssignmentSwapsTextsAndTitles) {
   target = std::move(source);
   EXPECT_EQ(inserted(target), kLongTitle + " " + kLongText);
   // cppcheck-suppress accessMoved
-  EXPECT_EQ(inserted(source), "other old text");
+  EXPECT_EQ(source, "old text");
+  EXPECT_EQ(source.title(), "other");
 }
 // NOLINTEND(performance-move-const-arg,bugprone-use-after-move)
 
