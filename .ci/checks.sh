@@ -31,6 +31,18 @@ check_no_debug_information() { # <binary>
   fi
 }
 
+# The checks that read `git ls-files` see tracked files only: a file that git does not track yet,
+# such as a new program's folder before `git add`, would pass them unread.
+check_all_tracked() { # <pathspec>...
+  local untracked
+  untracked=$(git ls-files --others --exclude-standard -- "$@")
+  if [ -n "$untracked" ]; then
+    echo "files that git does not track, which the checks would not read (git add them):"
+    printf '%s\n' "$untracked" | sed 's/^/  /'
+    return 1
+  fi
+}
+
 # Only the sources that BUILDING.md names choose between platforms or run times.
 check_platform_choosers() { # <source>...
   local choosers expected="Perix/local_clock.cpp Perix/local_clock.h \

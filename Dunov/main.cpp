@@ -38,7 +38,7 @@ int main() {
 
     std::cout << "\n  indexing out of range"
               << "\n -----------------------";
-    static_cast<void>(first[4]);
+    [[maybe_unused]] const Matrix::Row& row_four = first[4];
   } catch (const std::exception& error) {
     std::cout << "\n  " << error.what() << "\n\n";
   }

@@ -18,7 +18,9 @@ class Matrix {
 
   // A matrix of 3 rows of 4 elements, every element 0.
   Matrix();
-  // A matrix of `rows_wanted` rows of `cols_wanted` elements, every element 0.
+  // A matrix of `rows_wanted` rows of `cols_wanted` elements, every element 0. Explicit, so that
+  // two counts in braces make a matrix only where it is named (`Matrix m(2, 2);`, `Matrix{2, 2}`),
+  // and `Matrix m = {2, 2};` and `return {3, 4};` do not compile.
   explicit Matrix(std::size_t rows_wanted, std::size_t cols_wanted);
 
   // Copies are deep: a copy and its source never share storage.
@@ -31,11 +33,14 @@ class Matrix {
   Matrix& operator=(Matrix&& other) noexcept;
   ~Matrix() = default;
 
-  // Gives row `r` inside the matrix, for reading and writing its elements (not for resizing it).
-  // Throws RowIndexError, leaving the matrix unchanged, if `r` is not less than the row count.
+  // Gives row `r` inside the matrix, for reading and writing its elements. Throws RowIndexError,
+  // leaving the matrix unchanged, if `r` is not less than the row count. Its length must stay the
+  // column count: show reads every row by that count, so it writes only the first elements of a
+  // row made longer and reads past the end of one made shorter.
   [[nodiscard]] Row& operator[](std::size_t r);
 
-  // Gives a copy of row `r`. Throws RowIndexError if `r` is not less than the row count.
+  // Gives a copy of row `r`. Throws RowIndexError if `r` is not less than the row count. A write
+  // through it compiles, `m[0][1] = 5` on a const `m` too, and changes only the copy.
   [[nodiscard]] Row operator[](std::size_t r) const;
 
   // Writes each row to std::cout as "\n  " followed by every element and a space, then "\n".

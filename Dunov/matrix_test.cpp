@@ -36,12 +36,23 @@ static_assert(std::is_base_of_v<std::exception, RowIndexError>);
 static_assert(!std::is_base_of_v<std::logic_error, RowIndexError>);
 static_assert(!std::is_base_of_v<std::runtime_error, RowIndexError>);
 
-// A matrix takes both counts or none: one number alone is not a matrix.
+// A matrix takes both counts or none.
 static_assert(!std::is_constructible_v<Matrix, int>);
 static_assert(!std::is_constructible_v<Matrix, std::size_t>);
 
 // Copy-initialised from empty braces, as a return statement does it.
 Matrix from_empty_braces() { return {}; }
+
+// Whether `T t = {a, b};` compiles for two counts a and b, as `return {a, b};` would: the call
+// below copy-list-initialises its parameter, which an explicit constructor refuses.
+template <typename T>
+void take_by_copy_list_initialisation(T /*unused*/);
+template <typename T, typename = void>
+struct CopyListInitialisedFromTwoCounts : std::false_type {};
+template <typename T>
+struct CopyListInitialisedFromTwoCounts<
+    T, std::void_t<decltype(take_by_copy_list_initialisation<T>({std::size_t{2}, std::size_t{2}}))>>
+    : std::true_type {};
 
 // Expects `request` to throw an exception that a std::exception handler sees as
 // "row index error".
@@ -53,6 +64,15 @@ void expect_row_index_error(Request request) {
   } catch (const std::exception& error) {
     EXPECT_STREQ(error.what(), "row index error");
   }
+}
+
+TEST(MatrixTest, TwoCountsMakeAMatrixOnlyWhereItIsNamed) {
+  static_assert(std::is_constructible_v<Matrix, std::size_t, std::size_t>);
+  static_assert(!CopyListInitialisedFromTwoCounts<Matrix>::value,
+                "`Matrix m = {2, 2};` and `return {3, 4};` must not compile");
+  // The helper tells the two apart: a pair of counts is copy-list-initialised from them.
+  static_assert(CopyListInitialisedFromTwoCounts<std::pair<std::size_t, std::size_t>>::value);
+  EXPECT_EQ(shown(Matrix{2, 2}), "\n  0 0 \n  0 0 \n");
 }
 
 TEST(MatrixTest, NewMatrixIsThreeByFourZerosHoweverItIsMade) {
@@ -121,6 +141,14 @@ TEST(MatrixTest, ReadOnlyRowIsACopy) {
   Matrix::Row row = m[0];
   row[1] = 99;
   EXPECT_EQ(row, (Matrix::Row{0, 99, 0, 0}));
+  // Compiles, and writes to the copy alone.
+  m[0][1] = 5;
+  EXPECT_EQ(shown(m), kDiagonal);
+}
+
+TEST(MatrixTest, ShowReadsEveryRowByTheColumnCount) {
+  Matrix m = diagonal_ones_twos_threes();
+  m[0].push_back(7);
   EXPECT_EQ(shown(m), kDiagonal);
 }
 

@@ -20,7 +20,7 @@ std::string ScopeElement::to_text() const {
   return text.str();
 }
 
-void ScopeStack::push(const ScopeElement& element) { elements.push_back(element); }
+void ScopeStack::push(ScopeElement element) { elements.push_back(std::move(element)); }
 
 void ScopeStack::show() const {
   if (elements.empty()) {

@@ -18,8 +18,10 @@ struct ScopeElement {
 // Scopes in the order they were entered; the last one pushed is the top.
 class ScopeStack {
  public:
-  // Stores a copy of `element` on top. If storing fails, the stack is left as it was.
-  void push(const ScopeElement& element);
+  // Stores `element` on top. Taken by value and moved in, as the element's constructor takes its
+  // strings: an lvalue is copied once, an rvalue (a temporary, or std::move(element)) not at all.
+  // If storing fails, the stack is left as it was.
+  void push(ScopeElement element);
 
   // Writes one line per scope to std::cout, bottom first, each line led by "\n  ";
   // nothing follows the last line. An empty stack writes "\n  ScopeStack is empty".

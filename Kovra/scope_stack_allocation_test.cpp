@@ -1,7 +1,9 @@
 // The scope stack when allocations fail: nothing leaks and a failed push changes nothing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "allocation_failure.h"
 #include "scope_stack.h"
@@ -31,6 +33,20 @@ TEST(ScopeStackAllocationTest, FailedPushLeavesCountAndOrderAsTheyWere) {
       [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
 }
 
+TEST(ScopeStackAllocationTest, PushCopiesAnLvalueOnceAndAnRvalueNotAtAll) {
+  ScopeStack stack;
+  ScopeElement element("namespace " + kLong, "Orvanel " + kLong);
+  // The list's entry, and for an lvalue the copies of its two strings.
+  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(element); }), 3);
+  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(std::move(element)); }), 1);
+  // A temporary's two strings, made once, and the entry.
+  EXPECT_EQ(test_support::allocations_made_by(
+                [&] { stack.push(ScopeElement("class " + kLong, "ScopeStack " + kLong)); }),
+            2 + 1);
+  const std::string bottom = "\n  (namespace " + kLong + ",Orvanel " + kLong + ")";
+  EXPECT_EQ(shown(stack), bottom + bottom + "\n  (class " + kLong + ",ScopeStack " + kLong + ")");
+}
+
 TEST(ScopeStackAllocationTest, FailedShowLeavesTheStackAsItWas) {
   const std::string before = shown(two_deep());
   expect_every_allocation_failure_handled(
@@ -40,6 +56,18 @@ TEST(ScopeStackAllocationTest, FailedShowLeavesTheStackAsItWas) {
         stack.show();
       },
       [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
+}
+
+TEST(ScopeElementAllocationTest, ConstructorMovesItsStringsIn) {
+  std::string type = "namespace " + kLong;
+  std::string name = "Orvanel " + kLong;
+  std::optional<ScopeElement> element;
+  // Each lvalue copied once, into the parameter; rvalues not at all.
+  EXPECT_EQ(test_support::allocations_made_by([&] { element.emplace(type, name); }), 2);
+  EXPECT_EQ(
+      test_support::allocations_made_by([&] { element.emplace(std::move(type), std::move(name)); }),
+      0);
+  EXPECT_EQ(element->to_text(), "(namespace " + kLong + ",Orvanel " + kLong + ")");
 }
 
 TEST(ScopeElementAllocationTest, FailedConstructionAndTextFormLeakNothing) {

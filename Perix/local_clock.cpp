@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <ctime>
 #include <stdexcept>
-#include <string>
 #include <system_error>
 
 namespace {
@@ -46,8 +45,7 @@ SYSTEMTIME local_reading_from(ClockReader read_clock) {
   // 1677 to 2262.
   timespec now{};
   if (read_clock(CLOCK_REALTIME, &now) != 0) {
-    const int error = errno;
-    throw std::range_error("the clock cannot be read: " + std::generic_category().message(error));
+    throw std::system_error(errno, std::generic_category(), "the clock cannot be read");
   }
   return local_reading_of(now.tv_sec, now.tv_nsec);
 }

@@ -15,7 +15,8 @@
 
 #else
 
-// POSIX declares clockid_t, timespec and the clock functions in <time.h>; <ctime> need not.
+// clock_gettime, clockid_t and CLOCK_REALTIME are POSIX's, declared in <time.h> with the
+// ::timespec that they take; <ctime> declares std::timespec (since C++17) but none of them.
 #include <time.h>  // NOLINT(modernize-deprecated-headers)
 
 #include <cstdint>
@@ -42,7 +43,7 @@ void GetLocalTime(SYSTEMTIME* reading);
 using ClockReader = int (*)(clockid_t clock, timespec* now);
 
 // GetLocalTime's reading, taken from CLOCK_REALTIME with `read_clock` (clock_gettime there).
-// Throws std::range_error, with errno's reason, where the clock cannot be read, and as
+// Throws std::system_error with errno's code where the clock cannot be read, and as
 // local_reading_of does.
 [[nodiscard]] SYSTEMTIME local_reading_from(ClockReader read_clock);
 

@@ -117,9 +117,9 @@ TEST(LocalClockTest, ReportsAClockThatCannotBeRead) {
   try {
     static_cast<void>(local_reading_from(overflowing_clock));
     ADD_FAILURE() << "no exception";
-  } catch (const std::range_error& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "the clock cannot be read: " + std::generic_category().message(EOVERFLOW));
+  } catch (const std::system_error& error) {
+    EXPECT_EQ(error.code(), std::error_code(EOVERFLOW, std::generic_category()));
+    EXPECT_NE(std::string(error.what()).find("the clock cannot be read"), std::string::npos);
   }
   EXPECT_EQ(clock_asked_for, std::optional<clockid_t>(CLOCK_REALTIME));
 }

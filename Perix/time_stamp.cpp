@@ -3,6 +3,9 @@
 #include <new>
 #include <sstream>
 
+#include "format_time_stamp.h"
+#include "local_clock.h"
+
 std::string to_padded_text(const std::uint16_t& value) {
   // A stream of its own, so the fill and width never reach std::cout or another call.
   std::ostringstream text;

@@ -7,6 +7,9 @@
 #include <string>
 #include <type_traits>
 
+#include "format_time_stamp.h"
+#include "local_clock.h"
+
 namespace {
 
 static_assert(std::is_same_v<Logger, std::string>, "a logger is the string type itself");

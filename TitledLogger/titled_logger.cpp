@@ -1,9 +1,21 @@
 #include "titled_logger.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <ostream>
 #include <utility>
+
+namespace {
+
+// A new[] array holding text[0] to text[length], the last of which is the terminating NUL.
+char* copy_of(const char* text, std::size_t length) {
+  char* const copy = new char[length + 1];
+  std::copy_n(text, length + 1, copy);
+  return copy;
+}
+
+}  // namespace
 
 TitledLogger::TitledLogger(const std::string& title)
     : title_(copy_of(title.data(), title.size())) {}
@@ -13,20 +25,18 @@ TitledLogger::TitledLogger(const TitledLogger& other)
 
 TitledLogger& TitledLogger::operator=(const TitledLogger& other) {
   TitledLogger copy(other);
-  std::string::swap(copy);
-  std::swap(title_, copy.title_);
+  return *this = std::move(copy);
+}
+
+TitledLogger& TitledLogger::operator=(TitledLogger&& other) noexcept {
+  std::string::swap(other);
+  std::swap(title_, other.title_);
   return *this;
 }
 
 TitledLogger::~TitledLogger() { delete[] title_; }
 
 std::string TitledLogger::title() const { return title_; }
-
-char* TitledLogger::copy_of(const char* text, std::size_t length) {
-  char* const copy = new char[length + 1];
-  std::copy_n(text, length + 1, copy);
-  return copy;
-}
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): each insertion copies the logger by design.
 std::ostream& operator<<(std::ostream& out, TitledLogger logger) {

@@ -1,7 +1,6 @@
 // A log text that carries a title of its own.
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
 #include <string>
 
@@ -10,6 +9,11 @@
 // that only assigning another logger replaces. Converted to a plain std::string, a logger gives
 // its text without its title. std::string has no virtual destructor, so deleting a logger through
 // a pointer to its base is undefined behaviour.
+//
+// What the string gives sees the text alone: loggers with one text and different titles compare
+// equal, so a std::set keeps one of them. This class defines no std::hash or std::formatter of its
+// own: hash or format its text, the std::string that it is.
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): no move constructor, on purpose
 class TitledLogger : public std::string {
  public:
   // An empty text under a copy of `title`. The title reads back up to its first NUL.
@@ -19,16 +23,22 @@ class TitledLogger : public std::string {
   TitledLogger(const TitledLogger& other);
 
   // Takes the other's text and title. If the copy cannot be made, this logger is left unchanged.
+  // The string's `assign(other)` takes the text alone and keeps this logger's title.
   TitledLogger& operator=(const TitledLogger& other);
 
-  // Assigning a text (`logger = "text"`) replaces the text as the string's own assignment does,
-  // and keeps the title. Without this, the declaration above would hide the string's assignments.
-  using std::string::operator=;
+  // Swaps the two loggers' texts and titles, allocating nothing: `other` is left with this
+  // logger's old text and title. std::swap(a, b) swaps whole loggers with it; the string's
+  // `a.swap(b)` swaps the texts alone.
+  TitledLogger& operator=(TitledLogger&& other) noexcept;
 
-  // No move operations: a logger made or assigned from an rvalue logger copies it, and the source
-  // keeps its text and title. A move constructor could take the text's buffer, but the moved-from
-  // logger must still own a title array, so it would allocate one and could throw: no safer than
-  // a copy. Neither program moves a logger.
+  // No move constructor: one logger more is one title array more, so making a logger allocates,
+  // and can throw, however it is made. A logger made from an rvalue logger copies it, and the
+  // source keeps its text and title.
+
+  // Assigning a text (`logger = "text"`) replaces the text as the string's own assignment does,
+  // and keeps the title. Without this, the declarations above would hide the string's assignments.
+  // The string's assignment of one char comes with them: `logger = 65` makes the text "A".
+  using std::string::operator=;
 
   ~TitledLogger();
 
@@ -36,9 +46,6 @@ class TitledLogger : public std::string {
   [[nodiscard]] std::string title() const;
 
  private:
-  // A new[] array holding text[0] to text[length], the last of which is the terminating NUL.
-  [[nodiscard]] static char* copy_of(const char* text, std::size_t length);
-
   char* title_;
 };
 

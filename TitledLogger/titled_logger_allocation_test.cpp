@@ -3,6 +3,7 @@
 
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "allocation_failure.h"
 #include "allocation_hooks.h"
@@ -73,6 +74,21 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
          target = source;
        },
        3},
+      {"a move assignment",
+       [] {
+         TitledLogger target("a");
+         TitledLogger source("b");
+         target = std::move(source);
+       },
+       2},
+      {"made from an rvalue: a copy",
+       [] {
+         TitledLogger source("a");
+         // That it copies is the point here.
+         // NOLINTNEXTLINE(performance-move-const-arg)
+         const TitledLogger made(std::move(source));
+       },
+       2},
       {"a text assigned, whose title stays",
        [] {
          TitledLogger logger("a");
@@ -106,6 +122,18 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
     EXPECT_EQ(tally.deletes, c.arrays);
     EXPECT_EQ(allocation_counts().array_live, live_before);
   }
+}
+
+TEST(TitledLoggerAllocationTest, MoveAssignmentAllocatesNothing) {
+  TitledLogger target = with_text();
+  TitledLogger source("other title, also long enough");
+  source.append("other text, also long enough to live on the heap");
+  EXPECT_EQ(test_support::allocations_made_by([&] { target = std::move(source); }), 0);
+  EXPECT_EQ(inserted(target),
+            "other title, also long enough other text, also long enough to live on the heap");
+  // What the source is left holding is the point here.
+  // cppcheck-suppress accessMoved
+  EXPECT_EQ(inserted(source), inserted(with_text()));  // NOLINT(bugprone-use-after-move)
 }
 
 TEST(TitledLoggerAllocationTest, FailedConstructionOrCopyLeavesNoTitleArray) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -19,8 +21,18 @@ std::string inserted(const TitledLogger& logger) {
 const std::string kLongTitle = "a title long enough that no string can hold it inline";
 const std::string kLongText = "a text long enough that no string can hold it inline";
 
-static_assert(!std::is_convertible_v<std::string, TitledLogger>,
-              "a string becomes a logger only when asked");
+static_assert(std::is_nothrow_move_assignable_v<TitledLogger>);
+static_assert(!std::is_nothrow_move_constructible_v<TitledLogger>,
+              "a logger made from another allocates its title");
+// No hash of a logger; its text, the string, has one.
+static_assert(!std::is_default_constructible_v<std::hash<TitledLogger>>);
+static_assert(std::is_invocable_v<std::hash<std::string>, const TitledLogger&>);
+
+TEST(TitledLoggerTest, AStringBecomesALoggerOnlyWhenAsked) {
+  static_assert(!std::is_convertible_v<std::string, TitledLogger>);
+  static_assert(std::is_constructible_v<TitledLogger, std::string>);
+  EXPECT_EQ(inserted(TitledLogger(std::string("asked"))), "asked ");
+}
 
 TEST(TitledLoggerTest, StartsWithAnEmptyTextUnderItsTitle) {
   const TitledLogger logger("Silde - title");
@@ -71,6 +83,9 @@ TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
       {"an rvalue string", [](TitledLogger& logger) { logger = std::string(kLongText); },
        kLongText},
       {"an empty text", [](TitledLogger& logger) { logger = ""; }, ""},
+      // The string's assignment of one char is the point here.
+      // NOLINTNEXTLINE(bugprone-string-integer-assignment)
+      {"the number 65, as a char", [](TitledLogger& logger) { logger = 65; }, "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,23 +162,57 @@ TEST(TitledLoggerTest, SourceOutlivesItsCopy) {
 }
 
 // What an rvalue source is left holding is the point here, so the checks against moving from it
-// and using it afterwards are off in this test.
+// and using it afterwards are off in these tests.
 // NOLINTBEGIN(performance-move-const-arg,bugprone-use-after-move)
-TEST(TitledLoggerTest, RvaluesAreCopiedAndTheSourceKeepsItsText) {
+TEST(TitledLoggerTest, MadeFromAnRvalueTheLoggerIsACopy) {
   const std::string text = "a text long enough that a move would take its buffer";
   TitledLogger source(kLongTitle);
   source.append(text);
   const TitledLogger made(std::move(source));
-  TitledLogger assigned("other");
-  // cppcheck-suppress accessMoved
-  assigned = std::move(source);
   // cppcheck-suppress accessMoved
   EXPECT_EQ(source, text);
   EXPECT_EQ(source.title(), kLongTitle);
   EXPECT_EQ(inserted(made), kLongTitle + " " + text);
-  EXPECT_EQ(inserted(assigned), kLongTitle + " " + text);
+}
+
+TEST(TitledLoggerTest, MoveAssignmentSwapsTextsAndTitles) {
+  TitledLogger source(kLongTitle);
+  source.append(kLongText);
+  TitledLogger target("other");
+  target.append("old text");
+  target = std::move(source);
+  EXPECT_EQ(inserted(target), kLongTitle + " " + kLongText);
+  // cppcheck-suppress accessMoved
+  EXPECT_EQ(source, "old text");
+  EXPECT_EQ(source.title(), "other");
 }
 // NOLINTEND(performance-move-const-arg,bugprone-use-after-move)
+
+TEST(TitledLoggerTest, StringOperationsSeeTheTextAlone) {
+  TitledLogger a("title a");
+  a.append("text a");
+  TitledLogger b("title b");
+  b.append("text b");
+  TitledLogger same_text("another title");
+  same_text.append("text a");
+
+  EXPECT_TRUE(a == same_text);
+  EXPECT_FALSE(a < same_text || same_text < a);
+  EXPECT_EQ(std::set<TitledLogger>({a, same_text}).size(), 1U);
+
+  a.swap(b);
+  EXPECT_EQ(inserted(a), "title a text b");
+  EXPECT_EQ(inserted(b), "title b text a");
+  std::swap(a, b);
+  EXPECT_EQ(inserted(a), "title b text a");
+  EXPECT_EQ(inserted(b), "title a text b");
+
+  TitledLogger target("title c");
+  target.assign(a);
+  EXPECT_EQ(inserted(target), "title c text a");
+  target = a;
+  EXPECT_EQ(inserted(target), "title b text a");
+}
 
 TEST(TitledLoggerTest, AssignmentIsDeep) {
   auto source = std::make_unique<TitledLogger>(kLongTitle);
@@ -182,8 +231,10 @@ TEST(TitledLoggerTest, AssignmentIsDeep) {
 TEST(TitledLoggerTest, SelfAssignmentChangesNothing) {
   TitledLogger logger(kLongTitle);
   logger.append("text");
-  const TitledLogger& same = logger;
+  TitledLogger& same = logger;
   logger = same;
+  EXPECT_EQ(inserted(logger), kLongTitle + " text");
+  logger = std::move(same);
   EXPECT_EQ(inserted(logger), kLongTitle + " text");
 }
 

@@ -1,6 +1,8 @@
 // time_stamp: one reading of the local clock, formatted.
 #include <benchmark/benchmark.h>
 
+#include "format_time_stamp.h"
+#include "local_clock.h"
 #include "time_stamp.h"
 
 namespace {

@@ -2,6 +2,18 @@
 # all. A program's folder and its add_subdirectory line are all that name it: every check of a
 # program's run is a test that these functions or those of DemosTests.cmake register.
 
+# Labels every test registered in the calling folder with its name (CTest's LABELS of the
+# directory), so that `ctest -L '^Kovra$'` runs a folder's class tests and program checks
+# together, and records the folder for the test that holds it (test_labels).
+function(demos_record_folder)
+  file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
+  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
+  if(NOT folder IN_LIST folders)
+    set_property(GLOBAL APPEND PROPERTY DEMOS_FOLDERS "${folder}")
+  endif()
+  set_property(DIRECTORY PROPERTY LABELS "${folder}")
+endfunction()
+
 # demos_add_program(NAME SOURCES <file>... LIBRARIES <target>... [EXIT_CODE <n>]
 #                   [OUTPUT_CHECK <script>] [WINDOWS_IMPORTS <function>...])
 # EXIT_CODE: how a normal run ends, 0 unless given; every check of a run expects it. A normal run
@@ -18,6 +30,7 @@ function(demos_add_program name)
   set(destination bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${destination})
   set_property(GLOBAL APPEND PROPERTY DEMOS_PROGRAMS ${name})
+  demos_record_folder()
 
   if(NOT DEFINED arg_EXIT_CODE)
     set(arg_EXIT_CODE 0)
@@ -53,6 +66,7 @@ function(demos_add_library name)
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_compile_features(${name} PUBLIC cxx_std_17)
   target_link_libraries(${name} PRIVATE demos_options)
+  demos_record_folder()
 endfunction()
 
 # The target run_all: runs every program in turn, showing its name, its output and its exit code.

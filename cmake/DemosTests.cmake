@@ -10,6 +10,7 @@ set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_writ
 set(DEMOS_CHECK_IMPORTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake")
 # The prefix in the build tree into which the test `install` installs the programs.
 set(DEMOS_STAGING "${PROJECT_BINARY_DIR}/staging")
+set(DEMOS_CHECK_LABELS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_labels.cmake")
 
 # A cross build runs its programs through CMAKE_CROSSCOMPILING_EMULATOR (Wine for the Windows
 # build), the program checks as well as the unit tests; without one, only what can run here runs.
@@ -54,6 +55,18 @@ endif()
 # what the kind takes here under an emulator.
 set(DEMOS_TIMEOUT_VALGRIND 180)
 set(DEMOS_TIMEOUT_ALLOCATION_FAILURES 600)
+
+# Every test of a folder that holds a program or a class carries the folder's name as a label
+# (demos_record_folder sets it); this test holds that, once every folder has been added.
+function(demos_add_label_check)
+  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
+  list(JOIN folders "|" joined)
+  add_test(NAME test_labels
+           COMMAND ${CMAKE_COMMAND} "-DBUILD=${PROJECT_BINARY_DIR}" "-DCTEST=${CMAKE_CTEST_COMMAND}"
+                   "-DCONFIG_ARGS=-C;$<CONFIG>" "-DFOLDERS=${joined}"
+                   -P "${DEMOS_CHECK_LABELS_SCRIPT}")
+endfunction()
+cmake_language(DEFER CALL demos_add_label_check)
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
 # Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only).

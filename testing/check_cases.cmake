@@ -390,3 +390,20 @@ demos_add_check_case(standard.no_flag "${script}" fails "the build names no C++ 
   ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=)
 demos_add_check_case(standard.no_commands "${script}" skips "SKIPPED: the build writes no"
   ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std=c++17)
+
+# Label check, on listings of tests as ctest gives them.
+demos_write_samples(.json
+  "labelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Kovra\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]},{\"name\":\"top\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b\"}]}]}"
+  "mislabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Dunov\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}"
+  "unlabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}")
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_labels.cmake")
+demos_add_check_case(labels.passes "${script}" passes "1 tests carry the label of their folder"
+  ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/labelled.json")
+demos_add_check_case(labels.mislabelled "${script}" fails "a, registered in Kovra/, is not labelled Kovra"
+  ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/mislabelled.json")
+demos_add_check_case(labels.unlabelled "${script}" fails "a, registered in Kovra/, is not labelled Kovra"
+  ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/unlabelled.json")
+demos_add_check_case(labels.folder_without_tests "${script}" fails "no test is registered in Dunov/"
+  ARGS -DBUILD=/b "-DFOLDERS=Kovra|Dunov" "-DJSON=${samples}/labelled.json")
+demos_add_check_case(labels.no_tree "${script}" fails "ctest could not list the tests"
+  ARGS "-DBUILD=${samples}/missing" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
