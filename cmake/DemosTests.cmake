@@ -66,7 +66,11 @@ function(demos_add_label_check)
                    "-DCONFIG_ARGS=-C;$<CONFIG>" "-DFOLDERS=${joined}"
                    -P "${DEMOS_CHECK_LABELS_SCRIPT}")
 endfunction()
-cmake_language(DEFER CALL demos_add_label_check)
+# A build of the program checks alone (DEMOS_UNIT_TESTS off) has folders, such as a shared class's,
+# that hold no test at all; the test builds hold the labels for it.
+if(DEMOS_UNIT_TESTS)
+  cmake_language(DEFER CALL demos_add_label_check)
+endif()
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
 # Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only).
