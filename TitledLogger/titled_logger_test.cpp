@@ -31,7 +31,7 @@ TEST(TitledLoggerTest, StartsWithAnEmptyTextUnderItsTitle) {
 
 TEST(TitledLoggerTest, InsertionWritesTitleSpaceAndText) {
   struct Case {
-    const char* what;
+    const char* what{};
     std::string title;
     std::string text;
     std::string written;
@@ -56,8 +56,8 @@ TEST(TitledLoggerTest, InsertionWritesTitleSpaceAndText) {
 
 TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
   struct Case {
-    const char* what;
-    void (*assign)(TitledLogger&);
+    const char* what{};
+    void (*assign)(TitledLogger&){};
     std::string text;
   };
   const Case cases[] = {
