@@ -85,8 +85,8 @@ TEST(MatrixTest, NewMatrixIsThreeByFourZerosHoweverItIsMade) {
 
 TEST(MatrixTest, ShowsEveryRowWithItsCounts) {
   struct Case {
-    std::size_t rows;
-    std::size_t cols;
+    std::size_t rows{};
+    std::size_t cols{};
     std::string output;
   };
   const Case cases[] = {

@@ -43,7 +43,7 @@ TEST(ScopeElementTest, TextFormWritesFieldsUnchanged) {
 
 TEST(ScopeStackTest, ShowsOneLinePerElementBottomFirst) {
   struct Case {
-    const char* what;
+    const char* what{};
     std::vector<ScopeElement> pushed;
     std::string output;
   };

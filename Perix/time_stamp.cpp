@@ -1,5 +1,6 @@
 #include "time_stamp.h"
 
+#include <iomanip>
 #include <new>
 #include <sstream>
 
@@ -9,7 +10,7 @@
 std::string to_padded_text(const std::uint16_t& value) {
   // A stream of its own, so the fill and width never reach std::cout or another call.
   std::ostringstream text;
-  text.fill('0');
+  text << std::setfill('0');
   text.width(2);
   text << value;
   // A string stream fails only when its buffer cannot grow, and its inserters then set badbit

@@ -31,7 +31,7 @@ SYSTEMTIME reading_of(std::uint16_t year, std::uint16_t month, std::uint16_t day
 
 TEST(TimeStampTest, FormatsMonthDayYearAndTwentyFourHourTime) {
   struct Case {
-    SYSTEMTIME reading;
+    SYSTEMTIME reading{};
     std::string stamp;
   };
   const Case cases[] = {
@@ -67,7 +67,7 @@ TEST(TimeStampTest, ClockStampIsTwentyCharactersEndingInASpace) {
 
 TEST(ToPaddedTextTest, FillsToTwoDigitsAndNeverCuts) {
   struct Case {
-    std::uint16_t value;
+    std::uint16_t value{};
     std::string text;
   };
   const Case cases[] = {{0, "00"},  {7, "07"},    {9, "09"},      {10, "10"},

@@ -43,7 +43,7 @@ TEST(TitledLoggerTest, StartsWithAnEmptyTextUnderItsTitle) {
 
 TEST(TitledLoggerTest, InsertionWritesTitleSpaceAndText) {
   struct Case {
-    const char* what;
+    const char* what{};
     std::string title;
     std::string text;
     std::string written;
@@ -68,8 +68,8 @@ TEST(TitledLoggerTest, InsertionWritesTitleSpaceAndText) {
 
 TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
   struct Case {
-    const char* what;
-    void (*assign)(TitledLogger&);
+    const char* what{};
+    void (*assign)(TitledLogger&){};
     std::string text;
   };
   const Case cases[] = {

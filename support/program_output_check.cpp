@@ -14,5 +14,7 @@ int main(int argc, char* argv[]) {
     keep_output_on_terminate();
   }
   std::cout << "written before the throw";
+  // Ending through an uncaught exception is what this program is for.
+  // cppcheck-suppress throwInEntryPoint
   throw std::runtime_error("thrown on purpose");
 }

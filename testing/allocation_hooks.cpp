@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -39,7 +40,7 @@ bool fail_this_one() {
   return false;
 }
 
-enum class Form { plain, array };
+enum class Form : std::uint8_t { plain, array };
 
 void* allocate(std::size_t size, Form form) noexcept {
   if (fail_this_one()) {

@@ -69,7 +69,7 @@ TEST(AllocationHooksTest, FailsTheChosenAllocationOnceInEveryForm) {
     SCOPED_TRACE(form.what);
     test_support::fail_allocation_after(1);
     void* const first = form.allocate();
-    void* second = nullptr;
+    const void* second = nullptr;
     // Only a form that can throw is called where a handler waits: a handler behind a nothrow form
     // would be unreachable code, which MSVC's optimiser reports (C4702).
     if (form.nothrow) {
@@ -87,7 +87,7 @@ TEST(AllocationHooksTest, FailsTheChosenAllocationOnceInEveryForm) {
 }
 
 TEST(StdoutCaptureTest, CapturesEveryByteAndGivesStdCoutItsBufferBack) {
-  std::streambuf* const own = std::cout.rdbuf();
+  const std::streambuf* const own = std::cout.rdbuf();
   {
     const test_support::StdoutCapture capture{};
     std::cout << "a \n\n b ";

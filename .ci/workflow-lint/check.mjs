@@ -11,8 +11,6 @@ import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { parse } from "yaml";
 
-import { stepShell } from "./steps.mjs";
-
 const require = createRequire(import.meta.url);
 // The linter's Go run time draws random numbers from Web Crypto, a global only from Node.js 19 on.
 globalThis.crypto ??= webcrypto;
@@ -32,12 +30,18 @@ function* everyStep(workflow) {
   }
 }
 
-// Every `run` step of the workflow: where it is, its shell and its script.
+// Every `run` step of the workflow: where it is, its shell (where none is named, GitHub's default
+// for the runner) and its script.
 function runSteps(workflow) {
   const steps = [];
   for (const { job, step, where } of everyStep(workflow)) {
     if (step.run !== undefined) {
-      const { shell } = stepShell(workflow, job, step);
+      const shell = String(
+        step.shell ??
+          job.defaults?.run?.shell ??
+          workflow.defaults?.run?.shell ??
+          (String(job["runs-on"]).includes("windows") ? "pwsh" : "bash"),
+      );
       steps.push({ where, shell, script: String(step.run) });
     }
   }
