@@ -1,9 +1,9 @@
 // The scope stack when allocations fail: nothing leaks and a failed push changes nothing.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "allocation_failure.h"
 #include "scope_stack.h"
@@ -61,13 +61,16 @@ TEST(ScopeStackAllocationTest, FailedShowLeavesTheStackAsItWas) {
 TEST(ScopeElementAllocationTest, ConstructorMovesItsStringsIn) {
   std::string type = "namespace " + kLong;
   std::string name = "Orvanel " + kLong;
-  std::optional<ScopeElement> element;
+  std::vector<ScopeElement> elements;
+  elements.reserve(2);
   // Each lvalue copied once, into the parameter; rvalues not at all.
-  EXPECT_EQ(test_support::allocations_made_by([&] { element.emplace(type, name); }), 2);
-  EXPECT_EQ(
-      test_support::allocations_made_by([&] { element.emplace(std::move(type), std::move(name)); }),
-      0);
-  EXPECT_EQ(element->to_text(), "(namespace " + kLong + ",Orvanel " + kLong + ")");
+  EXPECT_EQ(test_support::allocations_made_by([&] { elements.emplace_back(type, name); }), 2);
+  EXPECT_EQ(test_support::allocations_made_by(
+                [&] { elements.emplace_back(std::move(type), std::move(name)); }),
+            0);
+  const std::string text = "(namespace " + kLong + ",Orvanel " + kLong + ")";
+  EXPECT_EQ(elements.front().to_text(), text);
+  EXPECT_EQ(elements.back().to_text(), text);
 }
 
 TEST(ScopeElementAllocationTest, FailedConstructionAndTextFormLeakNothing) {
