@@ -56,9 +56,15 @@ endif()
 set(DEMOS_TIMEOUT_VALGRIND 180)
 set(DEMOS_TIMEOUT_ALLOCATION_FAILURES 600)
 
-# Every test of a folder that holds a program or a class carries the folder's name as a label
-# (demos_record_folder sets it); this test holds that, once every folder has been added.
+# demos_add_label_check(): the test test_labels. Every test of a folder that holds a program or a
+# class carries the folder's name as a label (demos_record_folder sets it); this test holds that.
+# Called once every folder has been added. A build of the program checks alone (DEMOS_UNIT_TESTS
+# off) has folders, such as a shared class's, that hold no test at all; the test builds hold the
+# labels for it.
 function(demos_add_label_check)
+  if(NOT DEMOS_UNIT_TESTS)
+    return()
+  endif()
   get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
   list(JOIN folders "|" joined)
   add_test(NAME test_labels
@@ -66,11 +72,6 @@ function(demos_add_label_check)
                    "-DCONFIG_ARGS=-C;$<CONFIG>" "-DFOLDERS=${joined}"
                    -P "${DEMOS_CHECK_LABELS_SCRIPT}")
 endfunction()
-# A build of the program checks alone (DEMOS_UNIT_TESTS off) has folders, such as a shared class's,
-# that hold no test at all; the test builds hold the labels for it.
-if(DEMOS_UNIT_TESTS)
-  cmake_language(DEFER CALL demos_add_label_check)
-endif()
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
 # Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only).
