@@ -8,6 +8,22 @@ option(DEMOS_FAULT_INJECTION "Build the tests that replace operator new to count
 option(DEMOS_VALGRIND "Run every program under valgrind as a test, where valgrind is installed" ON)
 option(DEMOS_STRACE "Check under strace, where it is installed, that a run writes with one call" ON)
 option(DEMOS_COVERAGE "Add the coverage targets (gcovr), for a build made with --coverage" OFF)
+# CI's builds: a tool that a test needs is required at configure, and a test that reports Skipped
+# fails, unless its skip is one that the project expects there (declared where it is registered).
+# Elsewhere a missing tool leaves its tests skipped or unregistered, with the reason.
+option(DEMOS_CI "Require every tool that a test needs, and fail on an unexpected skip" OFF)
+# The newest standard's legs: where CMake knows no flag for it with this compiler, the build
+# registers one skipped test that says so instead of failing at configure.
+option(DEMOS_SKIP_UNKNOWN_STANDARD "Skip, with CMake's reason, a standard the compiler lacks" OFF)
+
+# demos_find_tool(<var> <program>): a tool that some tests need; required in a CI build.
+macro(demos_find_tool var program)
+  if(DEMOS_CI)
+    find_program(${var} ${program} REQUIRED)
+  else()
+    find_program(${var} ${program})
+  endif()
+endmacro()
 
 add_library(demos_options INTERFACE)
 

@@ -1,5 +1,7 @@
 # Tests: one line per unit test binary, per program output test and per program's other checks.
-# Tools that a check needs are optional: without them the check is not registered or is skipped.
+# Tools that a check needs are optional: without them the check is not registered or is skipped;
+# a CI build (DEMOS_CI) requires them instead, and fails a test that reports Skipped unless the
+# test was registered with EXPECTED_SKIP, where its skip is one that the project expects.
 # A test whose kind takes longer than CTest's default limit (DART_TESTING_TIMEOUT, set in the top
 # CMakeLists.txt) has a limit of its own.
 
@@ -21,6 +23,10 @@ if(CMAKE_CROSSCOMPILING)
     set(emulator ${CMAKE_CROSSCOMPILING_EMULATOR})
     list(POP_FRONT emulator emulator_tool)
     find_program(DEMOS_EMULATOR_EXECUTABLE "${emulator_tool}")
+    # The emulator of the Windows build is a script that starts Wine (cmake/run_under_wine.sh).
+    if(WIN32)
+      demos_find_tool(DEMOS_WINE_EXECUTABLE wine)
+    endif()
     list(PREPEND emulator "${DEMOS_EMULATOR_EXECUTABLE}")
     list(JOIN emulator "|" DEMOS_EMULATOR)
   else()
@@ -47,9 +53,22 @@ endif()
 set(DEMOS_NATIVE_LINUX FALSE)
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
   set(DEMOS_NATIVE_LINUX TRUE)
-  find_program(DEMOS_VALGRIND_EXECUTABLE valgrind)
-  find_program(DEMOS_STRACE_EXECUTABLE strace)
+  if(DEMOS_VALGRIND)
+    demos_find_tool(DEMOS_VALGRIND_EXECUTABLE valgrind)
+  endif()
+  if(DEMOS_STRACE)
+    demos_find_tool(DEMOS_STRACE_EXECUTABLE strace)
+  endif()
 endif()
+
+# libc++ keeps strings of up to 22 characters inline, where libstdc++ keeps 15: some operations
+# allocate nothing there, and their allocation-failure tests have nothing to fail.
+include(CheckCXXSymbolExists)
+check_cxx_symbol_exists(_LIBCPP_VERSION cstddef DEMOS_LIBCXX)
+
+# In a CI build, a skip fails the test: the skip's pattern becomes a failure's, and CTest is given
+# a skip pattern that nothing prints (CTest's skip would win over its failure).
+set(DEMOS_NO_SKIP "a skip fails this build")
 
 # Time limits in seconds of the kinds of test that take longer than the default, each well above
 # what the kind takes here under an emulator.
@@ -73,41 +92,58 @@ function(demos_add_label_check)
                    -P "${DEMOS_CHECK_LABELS_SCRIPT}")
 endfunction()
 
-# demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>...)
-# Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only).
+# demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>... [EXPECTED_SKIP])
+# Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only). EXPECTED_SKIP: a
+# GoogleTest skip of the binary's tests is expected in this build, even in CI.
 function(demos_add_unit_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXPECTED_SKIP" "" "SOURCES;LIBRARIES")
   if(NOT DEMOS_UNIT_TESTS)
     return()
   endif()
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} demos_test_support GTest::gtest_main
                                         demos_options)
+  set(properties "")
+  if(DEMOS_CI AND NOT arg_EXPECTED_SKIP)
+    # GoogleTest's "[  SKIPPED ]", in brackets that need no escaping through discovery's script.
+    set(properties PROPERTIES SKIP_REGULAR_EXPRESSION "${DEMOS_NO_SKIP}"
+                   FAIL_REGULAR_EXPRESSION "[[]  SKIPPED []]")
+  endif()
   # Listed when the tests run, not at build time, so instrumented builds need no extra step.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DART_TESTING_TIMEOUT})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DART_TESTING_TIMEOUT}
+                       ${properties})
 endfunction()
 
-# demos_add_allocation_test(NAME SOURCES <file>... LIBRARIES <target>...)
+# demos_add_allocation_test(NAME SOURCES <file>... LIBRARIES <target>... [EXPECTED_SKIP])
 # A unit test linked with the counting, failing operator new; left out of sanitizer builds.
 function(demos_add_allocation_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXPECTED_SKIP" "" "SOURCES;LIBRARIES")
   if(DEMOS_FAULT_INJECTION)
+    set(expected_skip "")
+    if(arg_EXPECTED_SKIP)
+      set(expected_skip EXPECTED_SKIP)
+    endif()
     demos_add_unit_test(${name} SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES}
-                        demos_allocation_hooks)
+                        demos_allocation_hooks ${expected_skip})
   endif()
 endfunction()
 
 # demos_add_check(NAME SCRIPT <file> [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...]
-#                 [ARGS <-Dvar=value>...])
+#                 [ARGS <-Dvar=value>...] [EXPECTED_SKIP])
 # A test that runs a check script with ARGS, the emulator that runs this build's programs, whether
 # their line breaks are CR LF, and whether the run time names an uncaught exception. A script says
-# "SKIPPED: " where a tool it needs is missing.
+# "SKIPPED: " where a tool it needs is missing: a skip, or in a CI build a failure unless
+# EXPECTED_SKIP says that the skip is expected there.
 function(demos_add_check name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SCRIPT;TIMEOUT" "ENVIRONMENT;ARGS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "EXPECTED_SKIP" "SCRIPT;TIMEOUT" "ENVIRONMENT;ARGS")
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} ${arg_ARGS} "-DEMULATOR=${DEMOS_EMULATOR}"
                                 "-DFOLD_CRLF=${DEMOS_FOLD_CRLF}"
                                 "-DUNCAUGHT_NAMED=${DEMOS_UNCAUGHT_NAMED}" -P "${arg_SCRIPT}")
-  set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+  if(DEMOS_CI AND NOT arg_EXPECTED_SKIP)
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIPPED: ")
+  else()
+    set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+  endif()
   if(arg_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
   endif()
@@ -129,18 +165,19 @@ macro(demos_program_check_arguments)
   endif()
 endmacro()
 
-# demos_add_output_test(PROGRAM [INSTALLED] [EXPECTED <file>] [NAME <suffix>] [TIMEOUT <seconds>]
-#                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...]
-#                       [PROBE <command> <args>...])
+# demos_add_output_test(PROGRAM [INSTALLED] [EXPECTED_SKIP] [EXPECTED <file>] [NAME <suffix>]
+#                       [TIMEOUT <seconds>] [LAUNCHER <command> <args>...]
+#                       [ENVIRONMENT <VAR=value>...] [PROBE <command> <args>...])
 # Runs the program once and checks its whole standard output against EXPECTED (its folder's
 # expected_output.txt unless given) byte for byte, its exit code and that it wrote nothing to
 # standard error. A program whose run is checked by its OUTPUT_CHECK, given no EXPECTED, is checked
 # by that script. The run has DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds
 # may read it, so the program itself must run as ever. INSTALLED: the program as the test `install`
 # installed it, in a test named <program>.output.installed. PROBE: the case is skipped where the
-# emulator runs nothing behind the launcher (see launched_command.cmake).
+# emulator runs nothing behind the launcher (see launched_command.cmake). EXPECTED_SKIP as for
+# demos_add_check.
 function(demos_add_output_test program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED" "EXPECTED;NAME;TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED;EXPECTED_SKIP" "EXPECTED;NAME;TIMEOUT"
                         "LAUNCHER;ENVIRONMENT;PROBE")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
@@ -161,8 +198,12 @@ function(demos_add_output_test program)
   if(arg_EXPECTED STREQUAL "")
     get_target_property(script ${program} DEMOS_OUTPUT_CHECK)
   endif()
+  set(expected_skip "")
+  if(arg_EXPECTED_SKIP)
+    set(expected_skip EXPECTED_SKIP)
+  endif()
   demos_add_check(
-    ${test_name}
+    ${test_name} ${expected_skip}
     SCRIPT "${script}"
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
@@ -210,7 +251,7 @@ function(demos_add_install_test)
   set_tests_properties(install PROPERTIES FIXTURES_SETUP demos_staging)
 endfunction()
 
-# demos_add_program_checks(PROGRAM [EXPECTED <file>] [CATCHES] [ALLOCATES_NOTHING]
+# demos_add_program_checks(PROGRAM [EXPECTED <file>] [CATCHES] [ALLOCATES_NOTHING] [EXPECTED_SKIP]
 #                          [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # The program beyond its plain output test: one write to standard output in a whole run, a run
 # under valgrind that must be free of errors and leaks, a run whose standard output cannot be
@@ -218,9 +259,10 @@ endfunction()
 # a program checked by its OUTPUT_CHECK needs it, for a run of fixed output.
 # CATCHES: the program catches std::exception and reports it on standard output.
 # ALLOCATES_NOTHING: the program makes no allocation, so none can be made to fail; the check of
-# allocation failures then holds that it makes none.
+# allocation failures then holds that it makes none. EXPECTED_SKIP: the runs behind LAUNCHER may
+# be skipped in this build (see demos_add_check).
 function(demos_add_program_checks program)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES;ALLOCATES_NOTHING" "EXPECTED"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CATCHES;ALLOCATES_NOTHING;EXPECTED_SKIP" "EXPECTED"
                         "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
@@ -231,10 +273,14 @@ function(demos_add_program_checks program)
                         "output differs from run to run")
   endif()
   set(work "${CMAKE_CURRENT_BINARY_DIR}/${program}")
+  set(expected_skip "")
+  if(arg_EXPECTED_SKIP)
+    set(expected_skip EXPECTED_SKIP)
+  endif()
 
   if(DEMOS_NATIVE_LINUX AND DEMOS_STRACE AND DEMOS_STRACE_EXECUTABLE)
     demos_add_check(
-      ${program}.single_write
+      ${program}.single_write ${expected_skip}
       SCRIPT "${DEMOS_CHECK_SINGLE_WRITE_SCRIPT}"
       ENVIRONMENT ${arg_ENVIRONMENT}
       ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DLAUNCHER=${launcher}"
@@ -245,7 +291,7 @@ function(demos_add_program_checks program)
   if(DEMOS_NATIVE_LINUX AND DEMOS_VALGRIND AND DEMOS_VALGRIND_EXECUTABLE)
     demos_add_output_test(
       ${program}
-      NAME valgrind
+      NAME valgrind ${expected_skip}
       EXPECTED ${arg_EXPECTED}
       TIMEOUT ${DEMOS_TIMEOUT_VALGRIND}
       LAUNCHER ${arg_LAUNCHER} "${DEMOS_VALGRIND_EXECUTABLE}" -q --error-exitcode=99
@@ -272,7 +318,7 @@ function(demos_add_program_checks program)
       ${failing} PRIVATE ${libraries} program_output demos_allocation_hooks
                          demos_allocation_failure_from_environment demos_options)
     demos_add_check(
-      ${program}.allocation_failures
+      ${program}.allocation_failures ${expected_skip}
       SCRIPT "${DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT}"
       TIMEOUT ${DEMOS_TIMEOUT_ALLOCATION_FAILURES}
       ENVIRONMENT ${arg_ENVIRONMENT}
