@@ -66,9 +66,9 @@ endif()
 include(CheckCXXSymbolExists)
 check_cxx_symbol_exists(_LIBCPP_VERSION cstddef DEMOS_LIBCXX)
 
-# In a CI build, a skip fails the test: the skip's pattern becomes a failure's, and CTest is given
-# a skip pattern that nothing prints (CTest's skip would win over its failure).
-set(DEMOS_NO_SKIP "a skip fails this build")
+# In a CI build a unit test's skip fails it, through this wrapper (CTest's own skip pattern, which
+# discovery sets, would win over any failure's).
+set(DEMOS_FAIL_ON_SKIP_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/fail_on_skip.cmake")
 
 # Time limits in seconds of the kinds of test that take longer than the default, each well above
 # what the kind takes here under an emulator.
@@ -103,15 +103,17 @@ function(demos_add_unit_test name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} demos_test_support GTest::gtest_main
                                         demos_options)
-  set(properties "")
   if(DEMOS_CI AND NOT arg_EXPECTED_SKIP)
-    # GoogleTest's "[  SKIPPED ]", in brackets that need no escaping through discovery's script.
-    set(properties PROPERTIES SKIP_REGULAR_EXPRESSION "${DEMOS_NO_SKIP}"
-                   FAIL_REGULAR_EXPRESSION "[[]  SKIPPED []]")
+    # Discovery runs the tests behind the target's emulator, which a native build has none of.
+    get_target_property(emulator ${name} CROSSCOMPILING_EMULATOR)
+    set(wrapper "${CMAKE_COMMAND}" -P "${DEMOS_FAIL_ON_SKIP_SCRIPT}" --)
+    if(emulator)
+      list(APPEND wrapper ${emulator})
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${wrapper}")
   endif()
   # Listed when the tests run, not at build time, so instrumented builds need no extra step.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DART_TESTING_TIMEOUT}
-                       ${properties})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${DART_TESTING_TIMEOUT})
 endfunction()
 
 # demos_add_allocation_test(NAME SOURCES <file>... LIBRARIES <target>... [EXPECTED_SKIP])
