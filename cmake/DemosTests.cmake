@@ -130,23 +130,20 @@ macro(demos_program_check_arguments)
 endmacro()
 
 # demos_add_output_test(PROGRAM [INSTALLED] [EXPECTED <file>] [NAME <suffix>] [TIMEOUT <seconds>]
-#                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...]
-#                       [PROBE <command> <args>...])
+#                       [LAUNCHER <command> <args>...] [ENVIRONMENT <VAR=value>...])
 # Runs the program once and checks its whole standard output against EXPECTED (its folder's
 # expected_output.txt unless given) byte for byte, its exit code and that it wrote nothing to
 # standard error. A program whose run is checked by its OUTPUT_CHECK, given no EXPECTED, is checked
 # by that script. The run has DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds
 # may read it, so the program itself must run as ever. INSTALLED: the program as the test `install`
-# installed it, in a test named <program>.output.installed. PROBE: the case is skipped where the
-# emulator runs nothing behind the launcher (see launched_command.cmake).
+# installed it, in a test named <program>.output.installed.
 function(demos_add_output_test program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED" "EXPECTED;NAME;TIMEOUT"
-                        "LAUNCHER;ENVIRONMENT;PROBE")
+                        "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
   demos_program_check_arguments()
-  list(JOIN arg_PROBE "|" probe)
   set(test_name ${program}.output)
   set(file "$<TARGET_FILE:${program}>")
   if(arg_INSTALLED)
@@ -167,7 +164,7 @@ function(demos_add_output_test program)
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
     ARGS "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}" "-DEXPECTED=${arg_EXPECTED}"
-         "-DEXIT_CODE=${exit_code}" "-DPROBE=${probe}"
+         "-DEXIT_CODE=${exit_code}"
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
   if(arg_INSTALLED)
     set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED demos_staging)
