@@ -3,8 +3,8 @@
 # A test whose kind takes longer than CTest's default limit (DART_TESTING_TIMEOUT, set in the top
 # CMakeLists.txt) has a limit of its own.
 
-set(DEMOS_CHECK_OUTPUT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_output.cmake")
-set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
+# Runs a program once and checks its output, its failed write or its end by an uncaught exception.
+set(DEMOS_CHECK_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_run.cmake")
 set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
 set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
 set(DEMOS_CHECK_IMPORTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake")
@@ -154,7 +154,7 @@ function(demos_add_output_test program)
   if(DEFINED arg_NAME)
     string(APPEND test_name ".${arg_NAME}")
   endif()
-  set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+  set(script "${DEMOS_CHECK_RUN_SCRIPT}")
   if(arg_EXPECTED STREQUAL "")
     get_target_property(script ${program} DEMOS_OUTPUT_CHECK)
   endif()
@@ -163,8 +163,8 @@ function(demos_add_output_test program)
     SCRIPT "${script}"
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
-    ARGS "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}" "-DEXPECTED=${arg_EXPECTED}"
-         "-DEXIT_CODE=${exit_code}"
+    ARGS -DEXPECT=output "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}"
+         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
   if(arg_INSTALLED)
     set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED demos_staging)
@@ -256,8 +256,8 @@ function(demos_add_program_checks program)
   if(EXISTS /dev/full)
     demos_add_check(
       ${program}.write_error
-      SCRIPT "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}"
-      ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}")
+      SCRIPT "${DEMOS_CHECK_RUN_SCRIPT}"
+      ARGS -DEXPECT=write_error "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}")
   endif()
 
   if(DEMOS_FAULT_INJECTION)

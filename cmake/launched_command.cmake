@@ -17,3 +17,15 @@ macro(demos_launched_command var)
     endif()
   endforeach()
 endmacro()
+
+# demos_run_launched(<option>...): runs that command once, with ARGUMENT if given and the
+# execute_process options given for its standard output, and sets `error_text` to its standard
+# error and `code` to its exit code.
+macro(demos_run_launched)
+  demos_launched_command(demos_command)
+  execute_process(
+    COMMAND ${demos_command} ${ARGUMENT}
+    ${ARGN}
+    ERROR_VARIABLE error_text
+    RESULT_VARIABLE code)
+endmacro()
