@@ -239,6 +239,10 @@ demos_add_check_case(terminate.quiet "${script}" passes ""
   STAND_IN ${quiet_end} ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=OFF)
 demos_add_check_case(terminate.emulator "${script}" passes ""
   STAND_IN ${named_end} ARGS ${behind_sh} ${terminate} -DUNCAUGHT_NAMED=ON)
+# The mark given as ARGUMENT and written back: it must reach the program.
+demos_add_check_case(terminate.argument "${script}" passes ""
+  STAND_IN ${named_end} DEMOS_STAND_IN_ECHO=1
+  ARGS ${stand_in} -DEXPECT=terminate "-DARGUMENT=written before the throw" -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.mark "${script}" fails "standard output is 'noise"
   STAND_IN ${named_end} DEMOS_STAND_IN_OUTPUT=${noise}
   ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
