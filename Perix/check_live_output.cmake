@@ -8,17 +8,12 @@
 cmake_minimum_required(VERSION 3.25)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../cmake/launched_command.cmake")
-demos_launched_command(command)
 
 # string(TIMESTAMP) gives SOURCE_DATE_EPOCH instead of the time when that is set (package builds).
 unset(ENV{SOURCE_DATE_EPOCH})
 set(ENV{TZ} UTC0)
 string(TIMESTAMP before "%Y-%m-%d %H:%M:%S" UTC)
-execute_process(
-  COMMAND ${command}
-  OUTPUT_FILE "${ACTUAL}"
-  ERROR_VARIABLE error_text
-  RESULT_VARIABLE code)
+demos_run_launched(OUTPUT_FILE "${ACTUAL}")
 string(TIMESTAMP after "%Y-%m-%d %H:%M:%S" UTC)
 
 if(NOT code STREQUAL EXIT_CODE)

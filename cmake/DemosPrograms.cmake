@@ -18,7 +18,7 @@ endfunction()
 #                   [OUTPUT_CHECK <script>] [WINDOWS_IMPORTS <function>...])
 # EXIT_CODE: how a normal run ends, 0 unless given; every check of a run expects it. A normal run
 # writes the folder's expected_output.txt, unless OUTPUT_CHECK names a script that checks a run
-# in its place, for output that differs from run to run; like check_output.cmake, it takes
+# in its place, for output that differs from run to run; like check_run.cmake for output, it takes
 # PROGRAM, EMULATOR, FOLD_CRLF, EXIT_CODE and ACTUAL. WINDOWS_IMPORTS: functions of Windows that
 # the Windows program must import. With tests, the program installed is run and checked too, and
 # a Windows program's imports (see demos_add_program_tests).

@@ -5,8 +5,8 @@
 # A test whose kind takes longer than CTest's default limit (DART_TESTING_TIMEOUT, set in the top
 # CMakeLists.txt) has a limit of its own.
 
-set(DEMOS_CHECK_OUTPUT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_output.cmake")
-set(DEMOS_CHECK_WRITE_ERROR_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_write_error.cmake")
+# Runs a program once and checks its output, its failed write or its end by an uncaught exception.
+set(DEMOS_CHECK_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_run.cmake")
 set(DEMOS_CHECK_ALLOCATION_FAILURES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_allocation_failures.cmake")
 set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_write.cmake")
 set(DEMOS_CHECK_IMPORTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake")
@@ -169,23 +169,20 @@ endmacro()
 
 # demos_add_output_test(PROGRAM [INSTALLED] [EXPECTED_SKIP] [EXPECTED <file>] [NAME <suffix>]
 #                       [TIMEOUT <seconds>] [LAUNCHER <command> <args>...]
-#                       [ENVIRONMENT <VAR=value>...] [PROBE <command> <args>...])
+#                       [ENVIRONMENT <VAR=value>...])
 # Runs the program once and checks its whole standard output against EXPECTED (its folder's
 # expected_output.txt unless given) byte for byte, its exit code and that it wrote nothing to
 # standard error. A program whose run is checked by its OUTPUT_CHECK, given no EXPECTED, is checked
 # by that script. The run has DEMOS_FAIL_ALLOCATION=1 in its environment: only the test-only builds
 # may read it, so the program itself must run as ever. INSTALLED: the program as the test `install`
-# installed it, in a test named <program>.output.installed. PROBE: the case is skipped where the
-# emulator runs nothing behind the launcher (see launched_command.cmake). EXPECTED_SKIP as for
-# demos_add_check.
+# installed it, in a test named <program>.output.installed. EXPECTED_SKIP as for demos_add_check.
 function(demos_add_output_test program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "INSTALLED;EXPECTED_SKIP" "EXPECTED;NAME;TIMEOUT"
-                        "LAUNCHER;ENVIRONMENT;PROBE")
+                        "LAUNCHER;ENVIRONMENT")
   if(NOT DEMOS_CAN_RUN_PROGRAMS)
     return()
   endif()
   demos_program_check_arguments()
-  list(JOIN arg_PROBE "|" probe)
   set(test_name ${program}.output)
   set(file "$<TARGET_FILE:${program}>")
   if(arg_INSTALLED)
@@ -196,7 +193,7 @@ function(demos_add_output_test program)
   if(DEFINED arg_NAME)
     string(APPEND test_name ".${arg_NAME}")
   endif()
-  set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+  set(script "${DEMOS_CHECK_RUN_SCRIPT}")
   if(arg_EXPECTED STREQUAL "")
     get_target_property(script ${program} DEMOS_OUTPUT_CHECK)
   endif()
@@ -209,8 +206,8 @@ function(demos_add_output_test program)
     SCRIPT "${script}"
     TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
-    ARGS "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}" "-DEXPECTED=${arg_EXPECTED}"
-         "-DEXIT_CODE=${exit_code}" "-DPROBE=${probe}"
+    ARGS -DEXPECT=output "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}"
+         "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
          "-DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/${test_name}.actual")
   if(arg_INSTALLED)
     set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED demos_staging)
@@ -307,8 +304,8 @@ function(demos_add_program_checks program)
   if(EXISTS /dev/full)
     demos_add_check(
       ${program}.write_error
-      SCRIPT "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}"
-      ARGS "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}")
+      SCRIPT "${DEMOS_CHECK_RUN_SCRIPT}"
+      ARGS -DEXPECT=write_error "-DPROGRAM=$<TARGET_FILE:${program}>" "-DNAME=${program}")
   endif()
 
   if(DEMOS_FAULT_INJECTION)

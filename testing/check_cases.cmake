@@ -73,9 +73,13 @@ set(behind_sh "-DPROGRAM=${samples}/stand_in_not_executable.sh" -DEMULATOR=/bin/
 set(lf "DEMOS_STAND_IN_OUTPUT=${samples}/lf.txt")
 set(noise "${samples}/noise.txt")
 
-# Output check: the exit code, standard error, the bytes, and a Windows program's line breaks.
-set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
-set(expect_lf "-DEXPECTED=${samples}/lf.txt" -DEXIT_CODE=0)
+# The run check, whatever it is asked to expect.
+set(script "${DEMOS_CHECK_RUN_SCRIPT}")
+demos_add_check_case(run.expect_unknown "${script}" fails
+  "EXPECT is '', not output, write_error or terminate" STAND_IN ${lf} ARGS ${stand_in})
+
+# Its output check: the exit code, standard error, the bytes, and a Windows program's line breaks.
+set(expect_lf -DEXPECT=output "-DEXPECTED=${samples}/lf.txt" -DEXIT_CODE=0)
 demos_add_check_case(output.passes "${script}" passes ""
   STAND_IN ${lf} ARGS ${stand_in} ${expect_lf})
 demos_add_check_case(output.exit_code "${script}" fails "exit code is '2', expected 0"
@@ -97,7 +101,7 @@ demos_add_check_case(output.crlf "${script}" passes ""
   ARGS ${stand_in} -DFOLD_CRLF=ON ${expect_lf})
 demos_add_check_case(output.crlf_expected_with_crlf "${script}" passes ""
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/crlf.txt
-  ARGS ${stand_in} -DFOLD_CRLF=ON "-DEXPECTED=${samples}/crlf.txt" -DEXIT_CODE=0)
+  ARGS ${stand_in} -DFOLD_CRLF=ON -DEXPECT=output "-DEXPECTED=${samples}/crlf.txt" -DEXIT_CODE=0)
 demos_add_check_case(output.crlf_lone_lf "${script}" fails "a line break is not CR LF"
   STAND_IN ${lf} ARGS ${stand_in} -DFOLD_CRLF=ON ${expect_lf})
 demos_add_check_case(output.crlf_text "${script}" fails "standard output differs"
@@ -208,45 +212,50 @@ demos_add_check_case(single_write.pipe "${script}" fails "standard output in a p
 # it for its own.
 set_tests_properties(check_case.single_write.silent PROPERTIES DEPENDS check_case.single_write.failing)
 
-# Write error check.
-set(script "${DEMOS_CHECK_WRITE_ERROR_SCRIPT}")
+# The run check's write error check.
+set(script "${DEMOS_CHECK_RUN_SCRIPT}")
 set(failed_write DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${samples}/write_error.txt)
 set(short_write DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${samples}/write_error_short.txt)
+set(write_error -DEXPECT=write_error -DNAME=Stand)
 demos_add_check_case(write_error.passes "${script}" passes ""
-  STAND_IN ${failed_write} ARGS ${stand_in} -DNAME=Stand)
+  STAND_IN ${failed_write} ARGS ${stand_in} ${write_error})
 demos_add_check_case(write_error.exit_code "${script}" fails "exit code '2'"
-  STAND_IN ${failed_write} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} -DNAME=Stand)
+  STAND_IN ${failed_write} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} ${write_error})
 demos_add_check_case(write_error.message "${script}" fails "standard error 'noise"
-  STAND_IN DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} -DNAME=Stand)
+  STAND_IN DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} ${write_error})
 demos_add_check_case(write_error.no_reason "${script}" fails "standard error 'Stand: write error"
-  STAND_IN ${short_write} ARGS ${stand_in} -DNAME=Stand)
+  STAND_IN ${short_write} ARGS ${stand_in} ${write_error})
 demos_add_check_case(write_error.no_reason_under_emulator "${script}" passes ""
-  STAND_IN ${short_write} ARGS ${behind_sh} -DNAME=Stand)
+  STAND_IN ${short_write} ARGS ${behind_sh} ${write_error})
 
-# Terminate check: the mark kept, and an abnormal end as each run time makes it.
-set(script "${PROJECT_SOURCE_DIR}/support/check_output_on_terminate.cmake")
+# The run check's terminate check: the mark kept, and an abnormal end as each run time makes it.
 set(mark DEMOS_STAND_IN_OUTPUT=${samples}/mark.txt)
 set(named_end ${mark} DEMOS_STAND_IN_EXIT=134 DEMOS_STAND_IN_ERROR=${samples}/runtime_named.txt)
 set(quiet_end ${mark} DEMOS_STAND_IN_EXIT=3)
+set(terminate -DEXPECT=terminate -DARGUMENT=once)
 demos_add_check_case(terminate.named "${script}" passes ""
-  STAND_IN ${named_end} ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+  STAND_IN ${named_end} ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.quiet "${script}" passes ""
-  STAND_IN ${quiet_end} ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=OFF)
+  STAND_IN ${quiet_end} ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=OFF)
 demos_add_check_case(terminate.emulator "${script}" passes ""
-  STAND_IN ${named_end} ARGS ${behind_sh} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+  STAND_IN ${named_end} ARGS ${behind_sh} ${terminate} -DUNCAUGHT_NAMED=ON)
+# The mark given as ARGUMENT and written back: it must reach the program.
+demos_add_check_case(terminate.argument "${script}" passes ""
+  STAND_IN ${named_end} DEMOS_STAND_IN_ECHO=1
+  ARGS ${stand_in} -DEXPECT=terminate "-DARGUMENT=written before the throw" -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.mark "${script}" fails "standard output is 'noise"
   STAND_IN ${named_end} DEMOS_STAND_IN_OUTPUT=${noise}
-  ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+  ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.ended_normally "${script}" fails "the run ended normally"
-  STAND_IN ${named_end} DEMOS_STAND_IN_EXIT=0 ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+  STAND_IN ${named_end} DEMOS_STAND_IN_EXIT=0 ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.unnamed "${script}" fails "no report of the uncaught exception"
   STAND_IN ${named_end} DEMOS_STAND_IN_ERROR=${noise}
-  ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=ON)
+  ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.quiet_exit_code "${script}" fails "did not end through abort, quietly"
-  STAND_IN ${quiet_end} DEMOS_STAND_IN_EXIT=134 ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=OFF)
+  STAND_IN ${quiet_end} DEMOS_STAND_IN_EXIT=134 ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=OFF)
 demos_add_check_case(terminate.quiet_error "${script}" fails "did not end through abort, quietly"
   STAND_IN ${quiet_end} DEMOS_STAND_IN_ERROR=${samples}/runtime_named.txt
-  ARGS ${stand_in} -DARGUMENT=once -DUNCAUGHT_NAMED=OFF)
+  ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=OFF)
 
 # Perix's live output check: the shape, and a time stamp between the readings around the run.
 set(script "${PROJECT_SOURCE_DIR}/Perix/check_live_output.cmake")
@@ -282,7 +291,7 @@ demos_write_samples(.txt
   "start_failure_and_more|${start_failure}written by the program\n"
   "start_failure_quoted|Stand: ${start_failure}"
   "start_failure_longer_name|err:virtual:virtual_alloc_first_tebs of the program\n")
-set(script "${DEMOS_CHECK_OUTPUT_SCRIPT}")
+set(script "${DEMOS_CHECK_RUN_SCRIPT}")
 set(behind_wine "-DEMULATOR=${PROJECT_SOURCE_DIR}/cmake/run_under_wine.sh" ${stand_in})
 set(wine "WINE=${CMAKE_CURRENT_SOURCE_DIR}/wine_stand_in.sh" WINEDEBUG=-all
   "DEMOS_STAND_IN_START_ERROR=${samples}/start_failure.txt")
@@ -293,8 +302,8 @@ demos_add_check_case(wine.never_started "${script}" fails
   LOG "unstarted unstarted unstarted"
   STAND_IN ${wine} DEMOS_STAND_IN_START_FAILURES=3 ${lf} ARGS ${behind_wine} ${expect_lf})
 demos_add_check_case(wine.exit_code_one_of_its_own "${script}" passes "" LOG "0"
-  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1 ARGS ${behind_wine} "-DEXPECTED=${samples}/lf.txt"
-  -DEXIT_CODE=1)
+  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1 ARGS ${behind_wine} -DEXPECT=output
+  "-DEXPECTED=${samples}/lf.txt" -DEXIT_CODE=1)
 demos_add_check_case(wine.standard_error_of_its_own "${script}" fails
   "standard error is not empty: noise" LOG "0"
   STAND_IN ${wine} ${lf} DEMOS_STAND_IN_ERROR=${noise} ARGS ${behind_wine} ${expect_lf})
@@ -312,24 +321,6 @@ foreach(line IN ITEMS quoted longer_name)
     LOG "0" STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=1
     DEMOS_STAND_IN_ERROR=${samples}/start_failure_${line}.txt ARGS ${behind_wine} ${expect_lf})
 endforeach()
-
-# The probe of the output check, behind a launcher that sets the clock early (env stands in for
-# faketime): a Wine that runs nothing at that clock skips the case before the program runs; one
-# that runs there leaves the verdict to the program; one that runs nothing anywhere fails.
-set(early "-DLAUNCHER=/usr/bin/env|DEMOS_STAND_IN_EARLY_CLOCK=1" "-DPROBE=/bin/sh|-c|exit 0"
-  -DPROBE_TIMEOUT=2)
-demos_add_check_case(wine.nothing_runs_at_the_early_clock "${script}" skips
-  "SKIPPED: the emulator runs nothing behind '/usr/bin/env DEMOS_STAND_IN_EARLY_CLOCK=1': '/bin/sh -c exit 0' did not end within 2 s there"
-  LOG "hung" STAND_IN ${wine} DEMOS_STAND_IN_HANGS=early ${lf}
-  ARGS ${behind_wine} ${expect_lf} ${early})
-demos_add_check_case(wine.runs_at_the_early_clock "${script}" passes "" LOG "0"
-  STAND_IN ${wine} ${lf} ARGS ${behind_wine} ${expect_lf} ${early})
-demos_add_check_case(wine.runs_at_the_early_clock_and_the_program_fails "${script}" fails
-  "exit code is '2', expected 0" LOG "0"
-  STAND_IN ${wine} ${lf} DEMOS_STAND_IN_EXIT=2 ARGS ${behind_wine} ${expect_lf} ${early})
-demos_add_check_case(wine.nothing_runs_at_all "${script}" fails
-  "the emulator did not run '/bin/sh -c exit 0' within 2 s" LOG "hung hung"
-  STAND_IN ${wine} DEMOS_STAND_IN_HANGS=always ${lf} ARGS ${behind_wine} ${expect_lf} ${early})
 
 # Imports check, on listings that stand in for objdump's: Windows' own DLLs, every alternative of
 # the allow-list among them and named as the toolchain's objdump names them, each DLL and function

@@ -4,6 +4,7 @@
 #   DEMOS_STAND_IN_OUTPUT    a file: what a whole run writes to standard output
 #   DEMOS_STAND_IN_TEMPLATE  instead, a file in which @STAMP@ becomes the time now in UTC
 #                            ("MM/DD/YYYY hh:mm:ss ") and @SIZE@ becomes 37
+#   DEMOS_STAND_IN_ECHO      instead, "1": its arguments, joined by spaces
 #   DEMOS_STAND_IN_ERROR     a file: what a whole run writes to standard error
 #   DEMOS_STAND_IN_EXIT      the exit code of a whole run (0)
 # As a program whose allocations can be made to fail (DEMOS_FAIL_ALLOCATION=N):
@@ -27,8 +28,11 @@ n=${DEMOS_FAIL_ALLOCATION:-0}
 [ -n "${DEMOS_STAND_IN_LOG:-}" ] && echo "$n" >>"$DEMOS_STAND_IN_LOG"
 [ "$n" -ge 1 ] && n=$((n + ${DEMOS_STAND_IN_SHIFT:-0}))
 
+arguments="$*"
 output() {
-  if [ -n "${DEMOS_STAND_IN_TEMPLATE:-}" ]; then
+  if [ "${DEMOS_STAND_IN_ECHO:-}" = 1 ]; then
+    printf '%s' "$arguments"
+  elif [ -n "${DEMOS_STAND_IN_TEMPLATE:-}" ]; then
     stamp=$(TZ=UTC0 date '+%m/%d/%Y %H:%M:%S')
     sed -e "s|@STAMP@|$stamp |" -e 's|@SIZE@|37|' "$DEMOS_STAND_IN_TEMPLATE"
   elif [ -n "${DEMOS_STAND_IN_OUTPUT:-}" ]; then

@@ -4,14 +4,7 @@
 # DEMOS_STAND_IN_START_FAILURES says (0), each written as "unstarted" to DEMOS_STAND_IN_LOG; then
 # it runs the program. Like Wine, it reports such a failure on standard error, with the text of the
 # file DEMOS_STAND_IN_START_ERROR, only where WINEDEBUG is unset or names err+virtual, and exits
-# with 1. With DEMOS_STAND_IN_HANGS "always" it sleeps for good instead of running anything, with
-# "early" only where DEMOS_STAND_IN_EARLY_CLOCK is set (as Wine 10 does where the clock is set
-# before 1970), each such run written as "hung" to the log.
-case ${DEMOS_STAND_IN_HANGS-}:${DEMOS_STAND_IN_EARLY_CLOCK+set} in
-  always:* | early:set)
-    echo hung >>"$DEMOS_STAND_IN_LOG"
-    exec sleep 600 ;;
-esac
+# with 1.
 failed=$(grep -c '^unstarted$' "$DEMOS_STAND_IN_LOG" 2>/dev/null)
 if [ "${failed:-0}" -lt "${DEMOS_STAND_IN_START_FAILURES:-0}" ]; then
   echo unstarted >>"$DEMOS_STAND_IN_LOG"

@@ -1,0 +1,103 @@
+# Runs PROGRAM once (with ARGUMENT, if given; behind EMULATOR and LAUNCHER, see
+# launched_command.cmake) and checks what a run of the kind EXPECT must give:
+#   output       standard output, in the file ACTUAL, against EXPECTED byte for byte, the exit
+#                code against EXIT_CODE, and an empty standard error. With FOLD_CRLF (a Windows
+#                program, whose output is in text mode) every line break must be CR LF, and is
+#                compared as LF.
+#   write_error  standard output on /dev/full, where every write fails: exit code 1 and one line on
+#                standard error, "NAME: write error: No space left on device". Wine's C run time
+#                reports the failed write without its reason, so under EMULATOR the line may end
+#                after "write error".
+#   terminate    the mark that program_output_check writes before its uncaught exception on
+#                standard output, and an abnormal end: with the run time's report of the exception
+#                on standard error where UNCAUGHT_NAMED is on, and otherwise (MSVC's run time)
+#                nothing there and exit code 3.
+cmake_minimum_required(VERSION 3.25)
+
+if(EXPECT STREQUAL "output")
+  set(output_option OUTPUT_FILE "${ACTUAL}")
+elseif(EXPECT STREQUAL "write_error")
+  set(output_option OUTPUT_FILE /dev/full)
+elseif(EXPECT STREQUAL "terminate")
+  set(output_option OUTPUT_VARIABLE output)
+else()
+  message(FATAL_ERROR "EXPECT is '${EXPECT}', not output, write_error or terminate")
+endif()
+
+include("${CMAKE_CURRENT_LIST_DIR}/launched_command.cmake")
+demos_run_launched(${output_option})
+
+if(EXPECT STREQUAL "write_error")
+  string(REPLACE "\r\n" "\n" error_text "${error_text}")
+  set(expected "${NAME}: write error: No space left on device\n")
+  set(accepted "${expected}")
+  if(NOT "${EMULATOR}" STREQUAL "")
+    list(APPEND accepted "${NAME}: write error\n")
+  endif()
+  if(NOT code STREQUAL "1" OR NOT error_text IN_LIST accepted)
+    message(FATAL_ERROR "exit code '${code}', standard error '${error_text}'; "
+                        "expected exit code 1 and '${expected}'")
+  endif()
+  return()
+endif()
+
+if(EXPECT STREQUAL "terminate")
+  if(NOT output STREQUAL "written before the throw")
+    message(FATAL_ERROR "standard output is '${output}', "
+                        "expected the mark written before the throw")
+  endif()
+  if(code STREQUAL "0")
+    message(FATAL_ERROR "the run ended normally")
+  endif()
+  if(UNCAUGHT_NAMED AND NOT error_text MATCHES "runtime_error")
+    message(FATAL_ERROR "no report of the uncaught exception on standard error: '${error_text}'")
+  endif()
+  if(NOT UNCAUGHT_NAMED AND (NOT code STREQUAL "3" OR NOT error_text STREQUAL ""))
+    message(FATAL_ERROR "the run did not end through abort, quietly: exit code '${code}', "
+                        "standard error '${error_text}'")
+  endif()
+  return()
+endif()
+
+set(problems "")
+if(NOT code STREQUAL EXIT_CODE)
+  string(APPEND problems "exit code is '${code}', expected ${EXIT_CODE}\n")
+endif()
+if(NOT error_text STREQUAL "")
+  string(APPEND problems "standard error is not empty:\n${error_text}\n")
+endif()
+
+if(FOLD_CRLF)
+  # Compared as text, in which file(READ) drops the CR of every CR LF on every host: a copy of
+  # EXPECTED checked out with Windows line breaks compares the same as one with LF.
+  include("${CMAKE_CURRENT_LIST_DIR}/fold_crlf.cmake")
+  demos_fold_crlf("${ACTUAL}" actual_text problem)
+  if(problem)
+    string(APPEND problems "${problem}\n")
+  endif()
+  file(READ "${EXPECTED}" expected_text)
+  if(actual_text STREQUAL expected_text)
+    set(differs FALSE)
+  else()
+    set(differs TRUE)
+  endif()
+else()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${ACTUAL}" "${EXPECTED}"
+                  RESULT_VARIABLE differs)
+  file(READ "${ACTUAL}" actual_text)
+  file(READ "${EXPECTED}" expected_text)
+endif()
+if(differs)
+  # Line ends made visible, so a missing or extra space or newline shows.
+  foreach(var actual_text expected_text)
+    string(REPLACE "\r" "\\r" ${var} "${${var}}")
+    string(REPLACE "\n" "\\n\n" ${var} "${${var}}")
+  endforeach()
+  string(APPEND problems "standard output differs from ${EXPECTED}\n"
+         "--- expected ---\n${expected_text}\n--- actual ---\n${actual_text}\n")
+endif()
+
+if(problems)
+  message(NOTICE "${PROGRAM}:\n${problems}")
+  message(FATAL_ERROR "output check failed")
+endif()
