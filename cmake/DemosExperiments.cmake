@@ -12,9 +12,18 @@ set(DEMOS_TIMEOUT_EXPERIMENT 1800)
 # One cache for every copy (see run_experiment.cmake).
 set(DEMOS_EXPERIMENTS_CCACHE_DIR "${PROJECT_BINARY_DIR}/ccache")
 
-# demos_experiment_patches(<var> <folder>): the patches of the folder, checked to be runnable; a
-# new one is taken in when the build is next run.
-function(demos_experiment_patches var folder)
+# demos_experiment_patches(<var> <folder>): the patches of the folder, checked to be runnable, each
+# naming a workflow preset of the folder's project (its CMakePresets.json); a new one is taken in
+# when the build is next run.
+function(demos_experiment_patches var folder project)
+  file(READ "${project}/CMakePresets.json" presets)
+  string(JSON count LENGTH "${presets}" workflowPresets)
+  math(EXPR last "${count} - 1")
+  set(workflows "")
+  foreach(i RANGE ${last})
+    string(JSON workflow GET "${presets}" workflowPresets ${i} name)
+    list(APPEND workflows "${workflow}")
+  endforeach()
   file(GLOB patches CONFIGURE_DEPENDS "${folder}/*.patch")
   if(NOT patches)
     message(FATAL_ERROR "No experiment in ${folder}: nothing would be seen to fail")
@@ -22,6 +31,9 @@ function(demos_experiment_patches var folder)
   set(problems "")
   foreach(patch IN LISTS patches)
     demos_read_experiment("${patch}")
+    if(NOT experiment_workflow STREQUAL "" AND NOT experiment_workflow IN_LIST workflows)
+      list(APPEND experiment_problems "no workflow preset is named '${experiment_workflow}'")
+    endif()
     foreach(problem IN LISTS experiment_problems)
       list(APPEND problems "${patch}: ${problem}")
     endforeach()
@@ -33,7 +45,7 @@ function(demos_experiment_patches var folder)
   set(${var} "${patches}" PARENT_SCOPE)
 endfunction()
 
-demos_experiment_patches(patches "${PROJECT_SOURCE_DIR}/experiments")
+demos_experiment_patches(patches "${PROJECT_SOURCE_DIR}/experiments" "${PROJECT_SOURCE_DIR}")
 foreach(patch IN LISTS patches)
   cmake_path(GET patch STEM name)
   add_test(NAME experiment.${name}
@@ -47,7 +59,7 @@ endforeach()
 # The runner's own cases (testing/check_experiment_case.cmake): each must be refused with the
 # text of its `Refused:` line, or, without one, held.
 set(cases "${PROJECT_SOURCE_DIR}/testing/experiments")
-demos_experiment_patches(patches "${cases}")
+demos_experiment_patches(patches "${cases}" "${cases}/stand-in")
 foreach(patch IN LISTS patches)
   cmake_path(GET patch STEM name)
   add_test(NAME experiment_runner.${name}

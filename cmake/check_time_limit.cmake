@@ -8,10 +8,11 @@ execute_process(
   OUTPUT_VARIABLE output
   ERROR_VARIABLE output
   RESULT_VARIABLE code)
-if(NOT output MATCHES "Test timeout computed to be: ([0-9]+)")
+# Newer CTests say "infinite" for a test without any limit.
+if(NOT output MATCHES "Test timeout computed to be: ([0-9]+|infinite)")
   message(FATAL_ERROR "ctest did not say the time limit of ${TEST} (exit code ${code}):\n${output}")
 endif()
-if(NOT CMAKE_MATCH_1 EQUAL LIMIT)
+if(NOT CMAKE_MATCH_1 STREQUAL LIMIT)
   message(FATAL_ERROR "a test without a time limit of its own gets ${CMAKE_MATCH_1} s, not ${LIMIT} s")
 endif()
 message(STATUS "a test without a time limit of its own gets ${LIMIT} s")
