@@ -8,6 +8,8 @@ option(DEMOS_FAULT_INJECTION "Build the tests that replace operator new to count
 option(DEMOS_VALGRIND "Run every program under valgrind as a test, where valgrind is installed" ON)
 option(DEMOS_STRACE "Check under strace, where it is installed, that a run writes with one call" ON)
 option(DEMOS_COVERAGE "Add the coverage targets (gcovr), for a build made with --coverage" OFF)
+# On, the build compiles nothing: its tests run the experiments of experiments/ (DemosExperiments).
+option(DEMOS_EXPERIMENTS "Run the experiments, each on a copy of the tree, as the tests" OFF)
 # CI's builds: a tool that a test needs is required at configure, and a test that reports Skipped
 # fails, unless its skip is one that the project expects there (declared where it is registered).
 # Elsewhere a missing tool leaves its tests skipped or unregistered, with the reason.

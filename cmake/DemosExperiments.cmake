@@ -1,0 +1,72 @@
+# The experiments build (DEMOS_EXPERIMENTS): compiles nothing itself. Each experiments/*.patch
+# breaks one guarantee and names the tests that must then fail (experiments/README.md); the test
+# experiment.<name> runs it on a copy of the tree (cmake/run_experiment.cmake) and holds it to that.
+# The runner's own cases, testing/experiments/*.patch, run it on a small stand-in project there.
+find_package(Git REQUIRED)
+find_program(DEMOS_CCACHE_EXECUTABLE ccache REQUIRED)
+include(experiment_header)
+
+set(DEMOS_EXPERIMENT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/run_experiment.cmake")
+# A longer limit than any workflow preset takes here on a shared machine, for its whole build.
+set(DEMOS_TIMEOUT_EXPERIMENT 1800)
+# One cache for every copy (see run_experiment.cmake).
+set(DEMOS_EXPERIMENTS_CCACHE_DIR "${PROJECT_BINARY_DIR}/ccache")
+
+# demos_experiment_patches(<var> <folder>): the patches of the folder, checked to be runnable, each
+# naming a workflow preset of the folder's project (its CMakePresets.json); a new one is taken in
+# when the build is next run.
+function(demos_experiment_patches var folder project)
+  file(READ "${project}/CMakePresets.json" presets)
+  string(JSON count LENGTH "${presets}" workflowPresets)
+  math(EXPR last "${count} - 1")
+  set(workflows "")
+  foreach(i RANGE ${last})
+    string(JSON workflow GET "${presets}" workflowPresets ${i} name)
+    list(APPEND workflows "${workflow}")
+  endforeach()
+  file(GLOB patches CONFIGURE_DEPENDS "${folder}/*.patch")
+  if(NOT patches)
+    message(FATAL_ERROR "No experiment in ${folder}: nothing would be seen to fail")
+  endif()
+  set(problems "")
+  foreach(patch IN LISTS patches)
+    demos_read_experiment("${patch}")
+    if(NOT experiment_workflow STREQUAL "" AND NOT experiment_workflow IN_LIST workflows)
+      list(APPEND experiment_problems "no workflow preset is named '${experiment_workflow}'")
+    endif()
+    foreach(problem IN LISTS experiment_problems)
+      list(APPEND problems "${patch}: ${problem}")
+    endforeach()
+  endforeach()
+  if(problems)
+    list(JOIN problems "\n  " problems)
+    message(FATAL_ERROR "Experiments that cannot be run:\n  ${problems}")
+  endif()
+  set(${var} "${patches}" PARENT_SCOPE)
+endfunction()
+
+demos_experiment_patches(patches "${PROJECT_SOURCE_DIR}/experiments" "${PROJECT_SOURCE_DIR}")
+foreach(patch IN LISTS patches)
+  cmake_path(GET patch STEM name)
+  add_test(NAME experiment.${name}
+           COMMAND "${CMAKE_COMMAND}" "-DPATCH=${patch}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
+                   "-DWORK=${PROJECT_BINARY_DIR}/work/${name}" "-DGIT=${GIT_EXECUTABLE}"
+                   "-DCCACHE=${DEMOS_CCACHE_EXECUTABLE}"
+                   "-DCCACHE_DIR=${DEMOS_EXPERIMENTS_CCACHE_DIR}" -P "${DEMOS_EXPERIMENT_SCRIPT}")
+  set_tests_properties(experiment.${name} PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_EXPERIMENT})
+endforeach()
+
+# The runner's own cases (testing/check_experiment_case.cmake): each must be refused with the
+# text of its `Refused:` line, or, without one, held.
+set(cases "${PROJECT_SOURCE_DIR}/testing/experiments")
+demos_experiment_patches(patches "${cases}" "${cases}/stand-in")
+foreach(patch IN LISTS patches)
+  cmake_path(GET patch STEM name)
+  add_test(NAME experiment_runner.${name}
+           COMMAND "${CMAKE_COMMAND}" "-DPATCH=${patch}" "-DSOURCE=${cases}/stand-in"
+                   "-DWORK=${PROJECT_BINARY_DIR}/runner/${name}" "-DGIT=${GIT_EXECUTABLE}"
+                   "-DCCACHE=${DEMOS_CCACHE_EXECUTABLE}"
+                   "-DCCACHE_DIR=${DEMOS_EXPERIMENTS_CCACHE_DIR}"
+                   "-DRUNNER=${DEMOS_EXPERIMENT_SCRIPT}"
+                   -P "${PROJECT_SOURCE_DIR}/testing/check_experiment_case.cmake")
+endforeach()
