@@ -42,6 +42,6 @@ int main() {
   } catch (const std::exception& error) {
     std::cout << "\n  " << error.what() << "\n\n";
   }
-  // The last section always ends in the row index error.
+  // Every run ends in a caught error: the row index error, or an allocation failure before it.
   return finish_output("Dunov", 1);
 }

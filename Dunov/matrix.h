@@ -40,7 +40,11 @@ class Matrix {
   [[nodiscard]] Row& operator[](std::size_t r);
 
   // Gives a copy of row `r`. Throws RowIndexError if `r` is not less than the row count. A write
-  // through it compiles, `m[0][1] = 5` on a const `m` too, and changes only the copy.
+  // through it compiles, `m[0][1] = 5` on a const `m` too, and changes only the copy. A reference
+  // into it compiles as well, and dangles: the copy is gone at the end of the statement, so after
+  // `const int& x = m[0][1];` reading `x` is undefined behaviour. Copy the element instead
+  // (`const int x = m[0][1];`), or keep the row for as long as it is read
+  // (`const Matrix::Row row = m[0];`).
   [[nodiscard]] Row operator[](std::size_t r) const;
 
   // Writes each row to std::cout as "\n  " followed by every element and a space, then "\n".

@@ -144,6 +144,13 @@ TEST(MatrixTest, ReadOnlyRowIsACopy) {
   // Compiles, and writes to the copy alone.
   m[0][1] = 5;
   EXPECT_EQ(shown(m), kDiagonal);
+
+  // A temporary, so a reference into it would dangle; the element and the row are kept by copy.
+  static_assert(std::is_same_v<decltype(m[0]), Matrix::Row>);
+  const int element = m[0][1];
+  const Matrix::Row kept = m[1];
+  EXPECT_EQ(element, 1);
+  EXPECT_EQ(kept, (Matrix::Row{0, 0, 2, 0}));
 }
 
 TEST(MatrixTest, ShowReadsEveryRowByTheColumnCount) {

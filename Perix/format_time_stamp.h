@@ -7,5 +7,6 @@
 
 #include "local_clock.h"
 
-// "MM/DD/YYYY hh:mm:ss " for `reading`: 24-hour clock, the year written whole, one trailing space.
+// "MM/DD/YYYY hh:mm:ss " for `reading`: 24-hour clock, one trailing space, the year in as many
+// digits as it has (two at least: year 999 is "999", year 12345 "12345").
 [[nodiscard]] std::string format_time_stamp(const SYSTEMTIME& reading);

@@ -17,9 +17,8 @@ std::string to_padded_text(const std::uint16_t& value) {
   // instead of letting std::bad_alloc out; that is reported as the allocation failure it is,
   // instead of as a cut text.
   if (!text) {
-    // Reached only where the stream's buffer allocates for two characters: not with libstdc++ or
-    // libc++, whose strings hold them inline, but with MSVC's library, where
-    // TimeStampAllocationTest.FailedStampLeaksNothing takes it.
+    // Reached only where the stream's buffer allocates for two characters, as MSVC's does; those
+    // of libstdc++ and libc++ are strings, which hold them inline. Hence out of the line count.
     throw std::bad_alloc();  // GCOVR_EXCL_LINE
   }
   return text.str();

@@ -43,6 +43,7 @@ TEST(TimeStampTest, FormatsMonthDayYearAndTwentyFourHourTime) {
       {reading_of(2012, 7, 5, 23, 0, 0), "07/05/2012 23:00:00 "},
       {reading_of(12345, 7, 5, 9, 4, 3), "07/05/12345 09:04:03 "},
       {reading_of(999, 7, 5, 9, 4, 3), "07/05/999 09:04:03 "},
+      {reading_of(5, 7, 5, 9, 4, 3), "07/05/05 09:04:03 "},
       // Milliseconds and the day of the week never show.
       {reading_of(2012, 7, 5, 9, 4, 3, 999, 4), "07/05/2012 09:04:03 "},
   };

@@ -34,6 +34,11 @@ TitledLogger& TitledLogger::operator=(TitledLogger&& other) noexcept {
   return *this;
 }
 
+void swap(TitledLogger& a, TitledLogger& b) noexcept {
+  a.swap(b);  // the string's own swap: the texts alone
+  std::swap(a.title_, b.title_);
+}
+
 TitledLogger::~TitledLogger() { delete[] title_; }
 
 std::string TitledLogger::title() const { return title_; }

@@ -3,12 +3,14 @@
 
 #include <iosfwd>
 #include <string>
+#include <type_traits>
 
 // The logger's text is the string itself, changed with the string's own operations (assigning a
-// text among them); the title is a separate NUL-terminated array that this logger alone owns and
-// that only assigning another logger replaces. Converted to a plain std::string, a logger gives
-// its text without its title. std::string has no virtual destructor, so deleting a logger through
-// a pointer to its base is undefined behaviour.
+// text among them); the title is a separate NUL-terminated array that this logger alone owns. The
+// string's operations never replace it; the logger's own do: assigning another logger to it,
+// move-assigning it to another (which swaps the two titles), and swapping two loggers. Converted
+// to a plain std::string, a logger gives its text without its title. std::string has no virtual
+// destructor, so deleting a logger through a pointer to its base is undefined behaviour.
 //
 // What the string gives sees the text alone: loggers with one text and different titles compare
 // equal, so a std::set keeps one of them. This class defines no std::hash or std::formatter of its
@@ -27,9 +29,15 @@ class TitledLogger : public std::string {
   TitledLogger& operator=(const TitledLogger& other);
 
   // Swaps the two loggers' texts and titles, allocating nothing: `other` is left with this
-  // logger's old text and title. std::swap(a, b) swaps whole loggers with it; the string's
-  // `a.swap(b)` swaps the texts alone.
+  // logger's old text and title.
   TitledLogger& operator=(TitledLogger&& other) noexcept;
+
+  // Swaps the two loggers' texts and titles, allocating nothing; `using std::swap; swap(a, b);`
+  // finds it. The string's `a.swap(b)` swaps the texts alone and leaves the titles where they
+  // were. std::swap(a, b), called by that name, does not find this one: its generic form makes a
+  // logger from `a`, which is a copy (there is no move constructor), so it allocates a title and
+  // can throw, and then move-assigns twice.
+  friend void swap(TitledLogger& a, TitledLogger& b) noexcept;
 
   // No move constructor: one logger more is one title array more, so making a logger allocates,
   // and can throw, however it is made. A logger made from an rvalue logger copies it, and the
@@ -39,6 +47,12 @@ class TitledLogger : public std::string {
   // and keeps the title. Without this, the declarations above would hide the string's assignments.
   // The string's assignment of one char comes with them: `logger = 65` makes the text "A".
   using std::string::operator=;
+
+  // A floating-point number would convert to that char as well, cut to an integer, and compile:
+  // `logger = 3.5` would make the text "\x03". This deleted assignment refuses every floating-point
+  // type instead; an integer is let through, since it may name a character.
+  template <typename Number, std::enable_if_t<std::is_floating_point_v<Number>, int> = 0>
+  TitledLogger& operator=(Number) = delete;
 
   ~TitledLogger();
 

@@ -81,6 +81,21 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
          target = std::move(source);
        },
        2},
+      {"the logger's own swap",
+       [] {
+         TitledLogger a("a");
+         TitledLogger b("b");
+         using std::swap;
+         swap(a, b);
+       },
+       2},
+      {"std::swap by that name: a copy and two move assignments",
+       [] {
+         TitledLogger a("a");
+         TitledLogger b("b");
+         std::swap(a, b);
+       },
+       3},
       {"made from an rvalue: a copy",
        [] {
          TitledLogger source("a");
@@ -134,6 +149,20 @@ TEST(TitledLoggerAllocationTest, MoveAssignmentAllocatesNothing) {
   // What the source is left holding is the point here.
   // cppcheck-suppress accessMoved
   EXPECT_EQ(inserted(source), inserted(with_text()));  // NOLINT(bugprone-use-after-move)
+}
+
+TEST(TitledLoggerAllocationTest, OwnSwapAllocatesNothing) {
+  TitledLogger a = with_text();
+  TitledLogger b("other title, also long enough");
+  b.append("other text, also long enough to live on the heap");
+  EXPECT_EQ(test_support::allocations_made_by([&] {
+              using std::swap;
+              swap(a, b);
+            }),
+            0);
+  EXPECT_EQ(inserted(a),
+            "other title, also long enough other text, also long enough to live on the heap");
+  EXPECT_EQ(inserted(b), inserted(with_text()));
 }
 
 TEST(TitledLoggerAllocationTest, FailedConstructionOrCopyLeavesNoTitleArray) {

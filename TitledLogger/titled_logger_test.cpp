@@ -22,6 +22,9 @@ const std::string kLongTitle = "a title long enough that no string can hold it i
 const std::string kLongText = "a text long enough that no string can hold it inline";
 
 static_assert(std::is_nothrow_move_assignable_v<TitledLogger>);
+// `using std::swap; swap(a, b);` finds the logger's own swap; std::swap by name copies a logger.
+static_assert(std::is_nothrow_swappable_v<TitledLogger>);
+static_assert(!noexcept(std::swap(std::declval<TitledLogger&>(), std::declval<TitledLogger&>())));
 static_assert(!std::is_nothrow_move_constructible_v<TitledLogger>,
               "a logger made from another allocates its title");
 // No hash of a logger; its text, the string, has one.
@@ -86,6 +89,7 @@ TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
       // The string's assignment of one char is the point here.
       // NOLINTNEXTLINE(bugprone-string-integer-assignment)
       {"the number 65, as a char", [](TitledLogger& logger) { logger = 65; }, "A"},
+      {"a char", [](TitledLogger& logger) { logger = 'c'; }, "c"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -96,6 +100,17 @@ TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
     EXPECT_EQ(inserted(logger), kLongTitle + " " + c.text);
   }
 }
+
+// An integer may name a character, so it converts to the string's char assignment; a
+// floating-point number never does, and is refused.
+static_assert(std::is_assignable_v<TitledLogger&, int>);
+static_assert(std::is_assignable_v<TitledLogger&, char>);
+static_assert(std::is_assignable_v<TitledLogger&, const char*>);
+static_assert(std::is_assignable_v<TitledLogger&, const std::string&>);
+static_assert(!std::is_assignable_v<TitledLogger&, double>);
+static_assert(!std::is_assignable_v<TitledLogger&, float>);
+static_assert(!std::is_assignable_v<TitledLogger&, long double>);
+static_assert(std::is_assignable_v<std::string&, double>, "the string itself takes one");
 
 TEST(TitledLoggerTest, PlainStringTakesTheTextWithoutTheTitle) {
   TitledLogger logger(kLongTitle);
@@ -206,6 +221,13 @@ TEST(TitledLoggerTest, StringOperationsSeeTheTextAlone) {
   std::swap(a, b);
   EXPECT_EQ(inserted(a), "title b text a");
   EXPECT_EQ(inserted(b), "title a text b");
+  {
+    using std::swap;
+    swap(a, b);
+    EXPECT_EQ(inserted(a), "title a text b");
+    EXPECT_EQ(inserted(b), "title b text a");
+    swap(a, b);
+  }
 
   TitledLogger target("title c");
   target.assign(a);

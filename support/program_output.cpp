@@ -11,8 +11,8 @@ namespace {
 
 std::terminate_handler previous_handler = nullptr;
 
-// Runs only in a process that ends through abort, for which gcov writes no counts: the tests
-// program_output.kept_on_terminate.* and every program's allocation_failures check hold it.
+// Out of the line count: it runs only in a process that ends through abort, which writes no
+// coverage counts.
 // GCOVR_EXCL_START
 void flush_then_terminate() noexcept {
   try {
