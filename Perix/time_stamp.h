@@ -7,9 +7,9 @@
 // A logger is a string: every string operation works on it unchanged.
 using Logger = std::string;
 
-// The decimal text of `value`, zero-filled on the left to at least two characters. By reference
-// to const only because its contract has it so: a 16-bit number costs no more to copy than a
-// reference, and by value is the usual way to pass one.
+// The decimal text of `value`, zero-filled on the left to at least two characters. It takes a
+// reference to const, as its callers have it; for a 16-bit number by value is as cheap, and the
+// more usual way.
 [[nodiscard]] std::string to_padded_text(const std::uint16_t& value);
 
 // The time stamp of one fresh reading of the local clock.
