@@ -69,10 +69,19 @@ TEST(MatrixAllocationTest, FailedAssignmentLeavesTheTargetAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.cols));
     const auto make = [&] { return numbered(c.rows, c.cols, 100); };
-    const std::string before = shown(make());
+    const Matrix made = make();
+    const std::string before = shown(made);
     expect_every_allocation_failure_handled(
         make, [&](Matrix& target) { target = source; },
-        [&](const Matrix& target) { EXPECT_EQ(shown(target), before); });
+        [&](const Matrix& target) {
+          // Row by row first, whole: a row replaced shows as itself, where show would read a row
+          // of another length by the old column count.
+          for (std::size_t r = 0; r < c.rows; ++r) {
+            SCOPED_TRACE(r);
+            ASSERT_EQ(target[r], made[r]);
+          }
+          EXPECT_EQ(shown(target), before);
+        });
   }
 }
 

@@ -32,7 +32,8 @@ static_assert(!std::is_default_constructible_v<std::hash<TitledLogger>>);
 static_assert(std::is_invocable_v<std::hash<std::string>, const TitledLogger&>);
 
 TEST(TitledLoggerTest, AStringBecomesALoggerOnlyWhenAsked) {
-  static_assert(!std::is_convertible_v<std::string, TitledLogger>);
+  static_assert(!std::is_convertible_v<std::string, TitledLogger>,
+                "a string must become a logger only where the logger is named");
   static_assert(std::is_constructible_v<TitledLogger, std::string>);
   EXPECT_EQ(inserted(TitledLogger(std::string("asked"))), "asked ");
 }
