@@ -1,58 +1,77 @@
 # shellcheck shell=bash
-# Checks that .ci/run makes by hand on what it has built, each a function that prints why and
-# returns 1 where its input fails it. .ci/checks-test feeds each one the stand-ins in
-# .ci/refused/ that it must refuse.
+# The hand-made checks, each a function that prints why and returns 1 where its input fails it,
+# and what it examined where it passes; each refuses an empty input. .ci/checks-test feeds each
+# one the stand-ins in .ci/refused/ that it must refuse. The tests of the `checks` preset
+# (cmake/DemosProjectChecks.cmake) run the `tracked_*` ones from the top of the tree, as
+# `.ci/checks.sh <function> <argument>...`: they take their files from `git ls-files`.
 
 # The lock file pins versions and hashes and names no download address (.ci/workflow-lint/.npmrc).
 check_no_download_addresses() { # <package-lock.json>
+  if [ ! -s "$1" ]; then
+    echo "$1 is missing or empty"
+    return 1
+  fi
   if grep -q '"resolved"' "$1"; then
     echo "$1 names download addresses"
     return 1
   fi
 }
 
-# GoogleTest built from source reaches the tests as system headers, like an installed one.
-check_googletest_headers_are_system() { # <compile_commands.json> <GoogleTest source dir>
-  if ! grep -qF -- "-isystem $2/googletest/include" "$1"; then
-    echo "$1: GoogleTest's headers are not system headers"
-    return 1
-  fi
-}
-
 # A Release build carries no debug information.
-check_no_debug_information() { # <binary>
-  # Read whole first: grep -q would stop reading, and with pipefail readelf's closed pipe would
-  # make a match look like none.
-  local sections
-  sections=$(readelf -S "$1")
-  if grep -q '\.debug_' <<<"$sections"; then
-    echo "$1 carries debug information"
+# READELF names the readelf to use.
+check_no_debug_information() { # <binary>...
+  local binary sections status=0
+  if [ $# -eq 0 ]; then
+    echo "no binary given to read"
     return 1
   fi
+  for binary in "$@"; do
+    # Read whole first: grep -q would stop reading, and with pipefail readelf's closed pipe would
+    # make a match look like none.
+    if ! sections=$("${READELF:-readelf}" -S "$binary"); then
+      echo "$binary: its sections could not be read"
+      status=1
+    elif grep -q '\.debug_' <<<"$sections"; then
+      echo "$binary carries debug information"
+      status=1
+    fi
+  done
+  [ "$status" = 0 ] && echo "no debug sections in $# binaries: ${*##*/}"
+  return "$status"
 }
 
 # The checks that read `git ls-files` see tracked files only: a file that git does not track yet,
 # such as a new program's folder before `git add`, would pass them unread.
-check_all_tracked() { # <pathspec>...
-  local untracked
+check_all_tracked() { # [<pathspec>...]
+  local tracked untracked
+  if ! tracked=$(git ls-files -- "$@") || [ -z "$tracked" ]; then
+    echo "git tracks no file here: $PWD"
+    return 1
+  fi
   untracked=$(git ls-files --others --exclude-standard -- "$@")
   if [ -n "$untracked" ]; then
     echo "files that git does not track, which the checks would not read (git add them):"
     printf '%s\n' "$untracked" | sed 's/^/  /'
     return 1
   fi
+  echo "every file here is tracked: $(wc -l <<<"$tracked") files"
 }
 
 # Only the sources that BUILDING.md names choose between platforms or run times.
 check_platform_choosers() { # <source>...
   local choosers expected="Perix/local_clock.cpp Perix/local_clock.h \
 testing/allocation_failure_from_environment.cpp testing/quiet_abort.h "
+  if [ $# -eq 0 ]; then
+    echo "no source given to read"
+    return 1
+  fi
   choosers=$(grep -l -E '_WIN32|_MSC_VER|__APPLE__|__linux__|__MINGW' "$@" | tr '\n' ' ') || true
   if [ "$choosers" != "$expected" ]; then
     echo "sources that choose between platforms: $choosers"
     echo "BUILDING.md names: $expected"
     return 1
   fi
+  echo "of $# sources, only those that BUILDING.md names choose between platforms: $choosers"
 }
 
 # Each program output that a Markdown file shows is its expected output, byte for byte. A ```text
@@ -64,6 +83,10 @@ testing/allocation_failure_from_environment.cpp testing/quiet_abort.h "
 check_documented_outputs() { # <markdown> <expected output file>...
   local markdown=$1 line introduced="" named="" in_block=no shown="" file actual expected status=0
   shift
+  if [ $# -eq 0 ]; then
+    echo "no expected output given to find in $markdown"
+    return 1
+  fi
   actual=$(mktemp -d)
   while IFS= read -r line || [ -n "$line" ]; do
     if [ "$in_block" = yes ]; then
@@ -107,5 +130,108 @@ check_documented_outputs() { # <markdown> <expected output file>...
     fi
   done
   rm -rf "$actual"
+  [ "$status" = 0 ] && echo "$markdown shows the whole of each of $# expected outputs: $*"
   return "$status"
 }
+
+# The checks of the tree as git tracks it, each a test of the `checks` preset: run from the top of
+# the tree, each takes its files from `git ls-files` (the test `tracked_files` holds that nothing
+# escapes it) and fails where it finds none.
+
+# Prints the tracked files that match the pathspecs, one a line; fails where there is none.
+tracked() { # <pathspec>...
+  local files
+  files=$(git ls-files -- "$@") || return 1
+  if [ -z "$files" ]; then
+    echo "git tracks no file that matches $*" >&2
+    return 1
+  fi
+  printf '%s\n' "$files"
+}
+
+tracked_format() { # <clang-format>
+  local files
+  files=$(tracked '*.cpp' '*.h') || return 1
+  mapfile -t files <<<"$files"
+  "$1" --dry-run --Werror "${files[@]}" || return 1
+  echo "clang-format: ${#files[@]} files, each formatted"
+}
+
+# The shell scripts: those named *.sh, and every tracked file whose first line starts a shell.
+tracked_shellcheck() { # <shellcheck>
+  local file first scripts=()
+  while IFS= read -r file; do
+    first=""
+    IFS= read -r first <"$file" || true
+    if [[ "$file" == *.sh || "$first" =~ ^#!.*[/\ ](ba)?sh([[:space:]]|$) ]]; then
+      scripts+=("$file")
+    fi
+  done < <(git ls-files)
+  if [ ${#scripts[@]} -eq 0 ]; then
+    echo "git tracks no shell script here"
+    return 1
+  fi
+  "$1" -x "${scripts[@]}" || return 1
+  echo "shellcheck: ${#scripts[@]} scripts, no findings: ${scripts[*]}"
+}
+
+tracked_platform_choosers() {
+  local sources
+  sources=$(tracked '*.cpp' '*.h') || return 1
+  mapfile -t sources <<<"$sources"
+  check_platform_choosers "${sources[@]}"
+}
+
+tracked_documented_outputs() {
+  local outputs
+  outputs=$(tracked '*/expected_output.txt' '*/expected_output.txt.in' ':!.ci/') || return 1
+  mapfile -t outputs <<<"$outputs"
+  check_documented_outputs README.md "${outputs[@]}"
+}
+
+# The packages of the workflow linter, from a lock file that names no download address.
+workflow_lint_packages() { # <npm>
+  check_no_download_addresses .ci/workflow-lint/package-lock.json || return 1
+  "$1" ci --prefix .ci/workflow-lint --no-audit --no-fund --loglevel=error || return 1
+  echo "the workflow linter's packages are installed from .ci/workflow-lint/package-lock.json"
+}
+
+tracked_workflow_lint() { # <node>
+  local workflows
+  workflows=$(tracked '.github/workflows/*.yml') || return 1
+  mapfile -t workflows <<<"$workflows"
+  "$1" .ci/workflow-lint/check.mjs "${workflows[@]}"
+}
+
+# The linux job of the workflow is the one that the rehearsal of it runs.
+rehearsal_comparison() { # <workflow>
+  .ci/rehearse-linux-job --compare "$1" || return 1
+  echo "the linux job of $1 is the one that .ci/rehearse-linux-job runs"
+}
+
+# The rehearsal of the linux job refuses the committed workflow changed by a sed script, with the
+# line of the difference (`.ci/rehearse-linux-job --compare`).
+refuses_changed_job() { # <sed script> <line of the difference that the refusal must show>
+  local work status=0
+  work=$(mktemp -d)
+  sed "$1" .github/workflows/ci.yml >"$work/changed.yml"
+  if cmp -s .github/workflows/ci.yml "$work/changed.yml"; then
+    echo "'$1' changes nothing in .github/workflows/ci.yml"
+    status=1
+  elif .ci/rehearse-linux-job --compare "$work/changed.yml" >"$work/said" 2>&1 ||
+    ! grep -qxF -- "$2" "$work/said"; then
+    echo "the rehearsal did not refuse the linux job changed by '$1' with '$2':"
+    cat "$work/said"
+    status=1
+  else
+    echo "the rehearsal refused the linux job changed by '$1' with '$2'"
+  fi
+  rm -rf "$work"
+  return "$status"
+}
+
+# Run as a script, it runs the function that its first argument names with the others.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+  set -uo pipefail
+  "$@"
+fi

@@ -8,6 +8,12 @@ option(DEMOS_FAULT_INJECTION "Build the tests that replace operator new to count
 option(DEMOS_VALGRIND "Run every program under valgrind as a test, where valgrind is installed" ON)
 option(DEMOS_STRACE "Check under strace, where it is installed, that a run writes with one call" ON)
 option(DEMOS_COVERAGE "Add the coverage targets (gcovr), for a build made with --coverage" OFF)
+# CI's gates (cmake/DemosProjectChecks.cmake). The first two make a build that compiles nothing
+# and registers only the checks of the tree, or the documents' commands.
+option(DEMOS_PROJECT_CHECKS "Only the checks of the tree: format, scripts, workflow, documents" OFF)
+option(DEMOS_DOCUMENT_COMMANDS "Only the test that runs the documents' command blocks" OFF)
+option(DEMOS_CLANG_TIDY "Run clang-tidy over this build's compile database as a test" OFF)
+option(DEMOS_CPPCHECK "Run cppcheck over this build's compile database as a test" OFF)
 # On, the build compiles nothing: its tests run the experiments of experiments/ (DemosExperiments).
 option(DEMOS_EXPERIMENTS "Run the experiments, each on a copy of the tree, as the tests" OFF)
 # CI's builds: a tool that a test needs is required at configure, and a test that reports Skipped

@@ -1,0 +1,31 @@
+# Fails unless every compile command in COMMANDS (a build's compile_commands.json) of a test source
+# (*_test.cpp) takes GoogleTest's headers from GOOGLETEST, the source tree that the build builds
+# it from, as system headers (-isystem), as an installed GoogleTest's are: the project's warnings,
+# errors in CI, then apply to its own code only. Fails where no command compiles a test source.
+cmake_minimum_required(VERSION 3.25)
+
+file(READ "${COMMANDS}" commands)
+set(flag "-isystem ${GOOGLETEST}/googletest/include")
+string(JSON count LENGTH "${commands}")
+set(tests 0)
+set(problems "")
+if(count GREATER 0)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON file GET "${commands}" ${i} file)
+    if(file MATCHES "_test\\.cpp$")
+      math(EXPR tests "${tests} + 1")
+      string(JSON command GET "${commands}" ${i} command)
+      string(FIND "${command} " "${flag} " at)
+      if(at EQUAL -1)
+        string(APPEND problems "\n  ${file}:\n    ${command}")
+      endif()
+    endif()
+  endforeach()
+endif()
+if(tests EQUAL 0)
+  message(FATAL_ERROR "${COMMANDS} compiles no test source (*_test.cpp)")
+elseif(problems)
+  message(FATAL_ERROR "GoogleTest's headers are not system headers (${flag}) in:${problems}")
+endif()
+message(STATUS "${tests} test sources, each compiled with ${flag}")
