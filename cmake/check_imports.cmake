@@ -5,7 +5,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED FUNCTIONS OR NOT DECLARED_COUNT MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "${PROGRAM}: not told which functions to look for (FUNCTIONS "
+  message(FATAL_ERROR "not told which functions to look for in ${PROGRAM} (FUNCTIONS "
                       "'${FUNCTIONS}', DECLARED_COUNT '${DECLARED_COUNT}')")
 endif()
 set(functions "")
@@ -14,11 +14,11 @@ if(NOT FUNCTIONS STREQUAL "")
 endif()
 list(LENGTH functions function_count)
 if(NOT function_count EQUAL DECLARED_COUNT)
-  message(FATAL_ERROR "${PROGRAM}: given ${function_count} functions to look for ('${FUNCTIONS}'), "
-                      "but the program declared ${DECLARED_COUNT}")
+  message(FATAL_ERROR "given ${function_count} functions to look for, but the program declared "
+                      "${DECLARED_COUNT}: ${PROGRAM} ('${FUNCTIONS}')")
 endif()
 if(OBJDUMP STREQUAL "" OR OBJDUMP MATCHES "-NOTFOUND$")
-  message(FATAL_ERROR "no objdump to read ${PROGRAM} with: the toolchain has none (CMAKE_OBJDUMP)")
+  message(FATAL_ERROR "no objdump in the toolchain (CMAKE_OBJDUMP) to read ${PROGRAM} with")
 endif()
 
 execute_process(COMMAND "${OBJDUMP}" -p "${PROGRAM}" OUTPUT_VARIABLE listing

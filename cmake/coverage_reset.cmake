@@ -3,7 +3,7 @@
 # would remove nothing of it, and the counts of the run before would stay.
 cmake_minimum_required(VERSION 3.25)
 if(BUILD STREQUAL "" OR NOT EXISTS "${BUILD}/CMakeCache.txt")
-  message(FATAL_ERROR "coverage: '${BUILD}' is not a build tree; its counts cannot be removed")
+  message(FATAL_ERROR "coverage: not a build tree, whose counts could be removed: '${BUILD}'")
 endif()
 file(GLOB_RECURSE counts "${BUILD}/*.gcda")
 if(counts)

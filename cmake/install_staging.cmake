@@ -24,7 +24,7 @@ endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${STAGING}" "${STAGING}/*")
 if(NOT installed)
-  message(FATAL_ERROR "cmake --install ${BUILD} put nothing in ${STAGING}")
+  message(FATAL_ERROR "nothing was installed: cmake --install ${BUILD} put nothing in ${STAGING}")
 endif()
 set(extra ${installed})
 list(REMOVE_ITEM extra ${expected})

@@ -371,7 +371,7 @@ demos_add_check_case(imports.unreadable "${script}" fails "could not read Stand.
 # The functions that the program declared, lost on the way to the check: none given where one was
 # declared, the argument or the count not given at all, and an empty name among them.
 demos_add_check_case(imports.functions_lost "${script}" fails
-  "given 0 functions to look for (''), but the program declared 1"
+  "given 0 functions to look for, but the program declared 1: Stand.exe ('')"
   STAND_IN ${windows} ARGS ${objdump} -DFUNCTIONS= -DDECLARED_COUNT=1)
 demos_add_check_case(imports.functions_not_given "${script}" fails
   "not told which functions to look for" STAND_IN ${windows} ARGS ${objdump} -DDECLARED_COUNT=1)
@@ -379,7 +379,7 @@ demos_add_check_case(imports.count_not_given "${script}" fails
   "not told which functions to look for" STAND_IN ${windows} ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
 demos_add_check_case(imports.empty_name "${script}" fails "an empty name among the functions"
   STAND_IN ${windows} ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|" -DDECLARED_COUNT=2)
-demos_add_check_case(imports.no_objdump "${script}" fails "no objdump to read Stand.exe with"
+demos_add_check_case(imports.no_objdump "${script}" fails "no objdump in the toolchain (CMAKE_OBJDUMP) to read Stand.exe with"
   STAND_IN ${windows} ARGS -DOBJDUMP=CMAKE_OBJDUMP-NOTFOUND -DPROGRAM=Stand.exe ${local_time})
 
 # The standard check: one flag of the build's standard on every compile command, and no other.
@@ -405,13 +405,13 @@ demos_add_check_case(standard.extensions "${script}" fails "compiled with '-std=
 demos_add_check_case(standard.no_flag "${script}" fails "the build names no C++ standard"
   ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=)
 demos_add_check_case(standard.no_commands "${script}" fails
-  "the build writes no ${samples}/none.json, though its generator 'Ninja' writes compile commands"
+  "the build wrote no compile commands, though its generator 'Ninja' writes them"
   ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON -DGENERATOR=Ninja)
 demos_add_check_case(standard.no_commands_written "${script}" skips
   "SKIPPED: the generator 'Visual Studio 17 2022' writes no compile commands"
   ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std:c++17 -DWRITES_COMMANDS=OFF
        "-DGENERATOR=Visual Studio 17 2022")
-demos_add_check_case(standard.empty "${script}" fails "empty.json holds no compile command"
+demos_add_check_case(standard.empty "${script}" fails "no compile command in ${samples}/empty.json"
   ARGS "-DCOMMANDS=${samples}/empty.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON)
 
 # Label check, on listings of tests as ctest gives them.
@@ -431,14 +431,14 @@ demos_add_check_case(labels.folder_without_tests "${script}" fails "no test is r
   ARGS -DBUILD=/b "-DFOLDERS=Kovra|Dunov" "-DJSON=${samples}/labelled.json")
 demos_add_check_case(labels.no_tree "${script}" fails "ctest could not list the tests"
   ARGS "-DBUILD=${samples}/missing" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
-demos_add_check_case(labels.no_folders "${script}" fails "no folder given to check"
+demos_add_check_case(labels.no_folders "${script}" fails "no folder given to check the labels"
   ARGS -DBUILD=/b -DFOLDERS= "-DJSON=${samples}/labelled.json")
-demos_add_check_case(labels.no_tests "${script}" fails "ctest lists no test there"
+demos_add_check_case(labels.no_tests "${script}" fails "ctest lists no test in /b"
   ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/no_tests.json")
 # The real listing of a tree that has no test: what ctest reports is read, not a file.
 file(MAKE_DIRECTORY "${samples}/testless")
 file(WRITE "${samples}/testless/CTestTestfile.cmake" "")
-demos_add_check_case(labels.no_tests_listed_by_ctest "${script}" fails "ctest lists no test there"
+demos_add_check_case(labels.no_tests_listed_by_ctest "${script}" fails "ctest lists no test in ${samples}/testless"
   ARGS "-DBUILD=${samples}/testless" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
 
 # Install check, on stand-ins of a build tree whose cmake_install.cmake installs one file, or none.
@@ -461,7 +461,7 @@ demos_add_check_case(install.extra "${script}" fails
   ARGS ${one_file} "-DSTAGING=${samples}/install.extra.staging" -DEXPECTED_FILES=bin/Other)
 demos_add_check_case(install.nothing_expected "${script}" fails "no file is expected in"
   ARGS ${one_file} "-DSTAGING=${samples}/install.nothing_expected.staging" -DEXPECTED_FILES=)
-demos_add_check_case(install.nothing_installed "${script}" fails "put nothing in"
+demos_add_check_case(install.nothing_installed "${script}" fails "nothing was installed"
   ARGS "-DBUILD=${samples}/install_nothing" "-DSTAGING=${samples}/install.nothing_installed.staging"
   -DEXPECTED_FILES=bin/program_stand_in.sh)
 
@@ -493,7 +493,7 @@ set_tests_properties(check_case.coverage_reset.counts_made PROPERTIES FIXTURES_S
 demos_add_check_case(coverage_reset.removes "${script}" passes "2 counts of an earlier run removed"
   ARGS "-DBUILD=${counted}")
 set_tests_properties(check_case.coverage_reset.removes PROPERTIES FIXTURES_REQUIRED demos_counts)
-demos_add_check_case(coverage_reset.not_a_build_tree "${script}" fails "is not a build tree"
+demos_add_check_case(coverage_reset.not_a_build_tree "${script}" fails "not a build tree, whose counts could be removed: '${samples}'"
   ARGS "-DBUILD=${samples}")
-demos_add_check_case(coverage_reset.no_build_tree "${script}" fails "is not a build tree"
+demos_add_check_case(coverage_reset.no_build_tree "${script}" fails "not a build tree, whose counts could be removed: ''"
   ARGS -DBUILD=)
