@@ -3,12 +3,13 @@
 # extensions, and with no other: a compiler whose default is newer would otherwise compile in its
 # own. WRITES_COMMANDS: whether the build's generator (GENERATOR) writes compile commands, as the
 # Makefile and Ninja generators do; where it does not (Visual Studio, Xcode), says "SKIPPED: ".
+# EXPORTED: CMAKE_EXPORT_COMPILE_COMMANDS of the build; off, COMMANDS may be left from before.
 cmake_minimum_required(VERSION 3.25)
 
 if(FLAG STREQUAL "")
   message(FATAL_ERROR "the build names no C++ standard, or one that CMake has no flag for")
 endif()
-if(NOT EXISTS "${COMMANDS}")
+if(NOT EXISTS "${COMMANDS}" OR (DEFINED EXPORTED AND NOT EXPORTED))
   if(NOT DEFINED WRITES_COMMANDS OR WRITES_COMMANDS)
     message(FATAL_ERROR "the build wrote no compile commands, though its generator "
                         "'${GENERATOR}' writes them (is CMAKE_EXPORT_COMPILE_COMMANDS off?): "

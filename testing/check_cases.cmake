@@ -411,6 +411,11 @@ demos_add_check_case(standard.no_commands_written "${script}" skips
   "SKIPPED: the generator 'Visual Studio 17 2022' writes no compile commands"
   ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std:c++17 -DWRITES_COMMANDS=OFF
        "-DGENERATOR=Visual Studio 17 2022")
+# Turned off, the file that is there is left from an earlier configuration.
+demos_add_check_case(standard.not_exported "${script}" fails
+  "the build wrote no compile commands, though its generator 'Ninja' writes them"
+  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON -DGENERATOR=Ninja
+       -DEXPORTED=OFF)
 demos_add_check_case(standard.empty "${script}" fails "no compile command in ${samples}/empty.json"
   ARGS "-DCOMMANDS=${samples}/empty.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON)
 
