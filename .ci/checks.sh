@@ -210,7 +210,8 @@ rehearsal_comparison() { # <workflow>
 }
 
 # The rehearsal of the linux job refuses the committed workflow changed by a sed script, with the
-# line of the difference (`.ci/rehearse-linux-job --compare`).
+# line of the difference or the part of it that names no temporary path
+# (`.ci/rehearse-linux-job --compare`).
 refuses_changed_job() { # <sed script> <line of the difference that the refusal must show>
   local work status=0
   work=$(mktemp -d)
@@ -219,7 +220,7 @@ refuses_changed_job() { # <sed script> <line of the difference that the refusal 
     echo "'$1' changes nothing in .github/workflows/ci.yml"
     status=1
   elif .ci/rehearse-linux-job --compare "$work/changed.yml" >"$work/said" 2>&1 ||
-    ! grep -qxF -- "$2" "$work/said"; then
+    ! grep -qF -- "$2" "$work/said"; then
     echo "the rehearsal did not refuse the linux job changed by '$1' with '$2':"
     cat "$work/said"
     status=1

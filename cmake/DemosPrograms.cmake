@@ -53,7 +53,9 @@ function(demos_add_program name)
                DEMOS_INSTALLED "${destination}/$<TARGET_FILE_NAME:${name}>"
                # Kept for the test-only second build that makes allocations fail.
                DEMOS_SOURCES "${arg_SOURCES}"
-               DEMOS_LIBRARIES "${arg_LIBRARIES}")
+               DEMOS_LIBRARIES "${arg_LIBRARIES}"
+               # The functions to import as declared, which the imports check counts.
+               DEMOS_WINDOWS_IMPORTS "${arg_WINDOWS_IMPORTS}")
   if(BUILD_TESTING)
     demos_add_program_tests(${name} WINDOWS_IMPORTS ${arg_WINDOWS_IMPORTS})
   endif()

@@ -83,9 +83,19 @@ function(demos_add_tree_checks)
   demos_add_shell_check(
     rehearsal_comparison.refuses.workflow_defaults refuses_changed_job
     "/^permissions:/i defaults:\\n  run:\\n    working-directory: build" "+defaults:")
+  # And a workflow that holds no linux job to compare, an empty one, or a job without steps.
+  demos_add_shell_check(rehearsal_comparison.refuses.no_linux_job refuses_changed_job
+                        "s/^  linux:/  linus:/" "has no linux job")
+  demos_add_shell_check(rehearsal_comparison.refuses.empty_workflow refuses_changed_job d
+                        "has no linux job")
+  demos_add_shell_check(
+    rehearsal_comparison.refuses.no_steps refuses_changed_job
+    "/^  linux:/,/^  macos:/s/^    steps:/    steps: []\n    old-steps:/" "has no steps")
   set_tests_properties(
     rehearsal_comparison rehearsal_comparison.refuses.changed_step
     rehearsal_comparison.refuses.workflow_env rehearsal_comparison.refuses.workflow_defaults
+    rehearsal_comparison.refuses.no_linux_job rehearsal_comparison.refuses.empty_workflow
+    rehearsal_comparison.refuses.no_steps
     PROPERTIES FIXTURES_REQUIRED demos_workflow_lint)
 
   # The hand-made checks of .ci/checks.sh and the runner of the documents' commands refuse their

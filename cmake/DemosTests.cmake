@@ -218,16 +218,19 @@ endfunction()
 # demos_add_program registers for every program. The program installed: its output test, run from
 # the prefix that the test `install` fills. In a MinGW-w64 build, whose binutils read a Windows
 # program's imports, the test <program>.imports: it needs no DLL beyond Windows' own, and imports
-# each function of WINDOWS_IMPORTS.
+# each function of WINDOWS_IMPORTS. The check is also told how many functions the program declared
+# (its DEMOS_WINDOWS_IMPORTS), so that a list lost on the way fails it instead of checking nothing.
 function(demos_add_program_tests program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "WINDOWS_IMPORTS")
   demos_add_output_test(${program} INSTALLED)
-  if(MINGW AND CMAKE_OBJDUMP)
+  if(MINGW)
     list(JOIN arg_WINDOWS_IMPORTS "|" functions)
+    get_target_property(declared ${program} DEMOS_WINDOWS_IMPORTS)
+    list(LENGTH declared declared_count)
     add_test(NAME ${program}.imports
              COMMAND ${CMAKE_COMMAND} "-DOBJDUMP=${CMAKE_OBJDUMP}"
-                     "-DPROGRAM=$<TARGET_FILE:${program}>" "-DFUNCTIONS=${functions}" -P
-                     "${DEMOS_CHECK_IMPORTS_SCRIPT}")
+                     "-DPROGRAM=$<TARGET_FILE:${program}>" "-DFUNCTIONS=${functions}"
+                     "-DDECLARED_COUNT=${declared_count}" -P "${DEMOS_CHECK_IMPORTS_SCRIPT}")
   endif()
 endfunction()
 

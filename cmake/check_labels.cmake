@@ -1,13 +1,18 @@
 # Checks that every test registered in a folder of FOLDERS ("|"-joined, relative to the source
 # tree) carries that folder's name among its labels, and that each folder has a test: the tests of
-# BUILD as `ctest --show-only=json-v1` run there lists them (CTEST), or as the file JSON holds them.
+# BUILD as `ctest -N --show-only=json-v1` run there lists them (CTEST), or as the file JSON holds
+# them. No folder, or no test listed, fails it: it would hold nothing.
 cmake_minimum_required(VERSION 3.25)
 
+string(REPLACE "|" ";" folders "${FOLDERS}")
+if(NOT folders)
+  message(FATAL_ERROR "no folder given to check the labels of the tests of ${BUILD} in")
+endif()
 if(DEFINED JSON)
   file(READ "${JSON}" listing)
 else()
   execute_process(
-    COMMAND "${CTEST}" --show-only=json-v1 ${CONFIG_ARGS}
+    COMMAND "${CTEST}" -N --show-only=json-v1 ${CONFIG_ARGS}
     WORKING_DIRECTORY "${BUILD}"
     OUTPUT_VARIABLE listing
     RESULT_VARIABLE code)
@@ -16,13 +21,15 @@ else()
   endif()
 endif()
 
-string(REPLACE "|" ";" folders "${FOLDERS}")
 set(problems "")
 set(seen "")
 # The tests alone, without the backtraces that make most of the listing: reading into a long text
 # again for each test is slow.
 string(JSON listing GET "${listing}" tests)
 string(JSON count LENGTH "${listing}")
+if(count EQUAL 0)
+  message(FATAL_ERROR "ctest lists no test in ${BUILD}, whose labels could be checked")
+endif()
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
   string(JSON test GET "${listing}" ${i})

@@ -3,9 +3,17 @@
 # the files of EXPECTED_FILES ("|"-separated, relative to it) and nothing else.
 cmake_minimum_required(VERSION 3.25)
 
+string(REPLACE "|" ";" expected "${EXPECTED_FILES}")
+if(NOT expected)
+  message(FATAL_ERROR "no file is expected in ${STAGING}: the build names no program to install")
+endif()
+if(STAGING STREQUAL "" OR BUILD STREQUAL "")
+  message(FATAL_ERROR "no build tree (BUILD '${BUILD}') or staging prefix (STAGING '${STAGING}')")
+endif()
+
 file(REMOVE_RECURSE "${STAGING}")
 set(config "")
-if(NOT CONFIG STREQUAL "")
+if(NOT "${CONFIG}" STREQUAL "")
   set(config --config "${CONFIG}")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${STAGING}" ${config}
@@ -15,7 +23,9 @@ if(NOT code EQUAL 0)
 endif()
 
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${STAGING}" "${STAGING}/*")
-string(REPLACE "|" ";" expected "${EXPECTED_FILES}")
+if(NOT installed)
+  message(FATAL_ERROR "nothing was installed: cmake --install ${BUILD} put nothing in ${STAGING}")
+endif()
 set(extra ${installed})
 list(REMOVE_ITEM extra ${expected})
 set(missing ${expected})
@@ -26,3 +36,5 @@ if(extra OR missing)
   message(FATAL_ERROR "${STAGING} holds other files than the programs\n"
                       "installed but not a program:\n  ${extra}\nnot installed:\n  ${missing}")
 endif()
+list(LENGTH installed count)
+message(STATUS "${STAGING} holds the ${count} programs and nothing else")

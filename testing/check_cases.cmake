@@ -336,27 +336,42 @@ demos_write_samples(.imports
   "none|no import tables\n")
 set(script "${DEMOS_CHECK_IMPORTS_SCRIPT}")
 set(objdump "-DOBJDUMP=${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh" -DPROGRAM=Stand.exe)
-demos_add_check_case(imports.passes "${script}" passes ""
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+set(no_functions -DFUNCTIONS= -DDECLARED_COUNT=0)
+set(local_time -DFUNCTIONS=GetLocalTime -DDECLARED_COUNT=1)
+set(windows DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports)
+demos_add_check_case(imports.passes "${script}" passes
+  "Stand.exe imports from KERNEL32.dll, msvcrt.dll, api-ms-win-crt-runtime-l1-1-0.dll only, and 1 declared functions"
+  STAND_IN ${windows} ARGS ${objdump} ${local_time})
 demos_add_check_case(imports.other_dll "${script}" fails
   "needs libstdc++-6.dll, which Windows does not have"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/libstdcxx.imports ARGS ${objdump})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/libstdcxx.imports ARGS ${objdump} ${no_functions})
 demos_add_check_case(imports.dll_name_start "${script}" fails "needs mykernel32.dll"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump} ${no_functions})
 demos_add_check_case(imports.dll_name_end "${script}" fails "needs msvcrt.dll.1"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump} ${no_functions})
 demos_add_check_case(imports.function "${script}" fails "does not import GetSystemTime"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports
-  ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|GetSystemTime")
+  STAND_IN ${windows} ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|GetSystemTime" -DDECLARED_COUNT=2)
 foreach(name IN ITEMS longer_name prefixed_name)
   demos_add_check_case(imports.${name} "${script}" fails "does not import GetLocalTime"
-    STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/${name}.imports
-    ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+    STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/${name}.imports ARGS ${objdump} ${local_time})
 endforeach()
 demos_add_check_case(imports.no_dll "${script}" fails "imports no DLL"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/none.imports ARGS ${objdump})
+  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/none.imports ARGS ${objdump} ${no_functions})
 demos_add_check_case(imports.unreadable "${script}" fails "could not read Stand.exe"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports DEMOS_STAND_IN_EXIT=1 ARGS ${objdump})
+  STAND_IN ${windows} DEMOS_STAND_IN_EXIT=1 ARGS ${objdump} ${no_functions})
+# The functions that the program declared, lost on the way to the check: none given where one was
+# declared, the argument or the count not given at all, and an empty name among them.
+demos_add_check_case(imports.functions_lost "${script}" fails
+  "given 0 functions to look for, but the program declared 1: Stand.exe ('')"
+  STAND_IN ${windows} ARGS ${objdump} -DFUNCTIONS= -DDECLARED_COUNT=1)
+demos_add_check_case(imports.functions_not_given "${script}" fails
+  "not told which functions to look for" STAND_IN ${windows} ARGS ${objdump} -DDECLARED_COUNT=1)
+demos_add_check_case(imports.count_not_given "${script}" fails
+  "not told which functions to look for" STAND_IN ${windows} ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
+demos_add_check_case(imports.empty_name "${script}" fails "an empty name among the functions"
+  STAND_IN ${windows} ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|" -DDECLARED_COUNT=2)
+demos_add_check_case(imports.no_objdump "${script}" fails "no objdump in the toolchain (CMAKE_OBJDUMP) to read Stand.exe with"
+  STAND_IN ${windows} ARGS -DOBJDUMP=CMAKE_OBJDUMP-NOTFOUND -DPROGRAM=Stand.exe ${local_time})
 
 # The standard check: one flag of the build's standard on every compile command, and no other.
 set(first "{\"file\": \"a.cpp\", \"command\": \"c++ -std=c++17 -c a.cpp\"}")
@@ -365,7 +380,8 @@ demos_write_samples(.json
   "gnu_one_without|[${first}, {\"file\": \"b.cpp\", \"command\": \"c++ -c b.cpp\"}]"
   "gnu_two|[{\"file\": \"a.cpp\", \"command\": \"c++ -std=c++17 -std=c++20 -c a.cpp\"}]"
   "gnu_extensions|[{\"file\": \"a.cpp\", \"command\": \"c++ -std=gnu++17 -c a.cpp\"}]"
-  "msvc|[{\"file\": \"a.cpp\", \"command\": \"cl -std:c++17 a.cpp\"}]")
+  "msvc|[{\"file\": \"a.cpp\", \"command\": \"cl -std:c++17 a.cpp\"}]"
+  "empty|[]")
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_standard.cmake")
 demos_add_check_case(standard.passes "${script}" passes "2 compile commands, each with -std=c++17"
   ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=-std=c++17)
@@ -379,14 +395,27 @@ demos_add_check_case(standard.extensions "${script}" fails "compiled with '-std=
   ARGS "-DCOMMANDS=${samples}/gnu_extensions.json" -DFLAG=-std=c++17)
 demos_add_check_case(standard.no_flag "${script}" fails "the build names no C++ standard"
   ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=)
-demos_add_check_case(standard.no_commands "${script}" skips "SKIPPED: the build writes no"
-  ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std=c++17)
+demos_add_check_case(standard.no_commands "${script}" fails
+  "the build wrote no compile commands, though its generator 'Ninja' writes them"
+  ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON -DGENERATOR=Ninja)
+demos_add_check_case(standard.no_commands_written "${script}" skips
+  "SKIPPED: the generator 'Visual Studio 17 2022' writes no compile commands"
+  ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std:c++17 -DWRITES_COMMANDS=OFF
+       "-DGENERATOR=Visual Studio 17 2022")
+# Turned off, the file that is there is left from an earlier configuration.
+demos_add_check_case(standard.not_exported "${script}" fails
+  "the build wrote no compile commands, though its generator 'Ninja' writes them"
+  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON -DGENERATOR=Ninja
+       -DEXPORTED=OFF)
+demos_add_check_case(standard.empty "${script}" fails "no compile command in ${samples}/empty.json"
+  ARGS "-DCOMMANDS=${samples}/empty.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON)
 
 # Label check, on listings of tests as ctest gives them.
 demos_write_samples(.json
   "labelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Kovra\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]},{\"name\":\"top\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b\"}]}]}"
   "mislabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Dunov\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}"
-  "unlabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}")
+  "unlabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}"
+  "no_tests|{\"tests\":[]}")
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_labels.cmake")
 demos_add_check_case(labels.passes "${script}" passes "1 tests carry the label of their folder"
   ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/labelled.json")
@@ -398,3 +427,69 @@ demos_add_check_case(labels.folder_without_tests "${script}" fails "no test is r
   ARGS -DBUILD=/b "-DFOLDERS=Kovra|Dunov" "-DJSON=${samples}/labelled.json")
 demos_add_check_case(labels.no_tree "${script}" fails "ctest could not list the tests"
   ARGS "-DBUILD=${samples}/missing" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
+demos_add_check_case(labels.no_folders "${script}" fails "no folder given to check the labels"
+  ARGS -DBUILD=/b -DFOLDERS= "-DJSON=${samples}/labelled.json")
+demos_add_check_case(labels.no_tests "${script}" fails "ctest lists no test in /b"
+  ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/no_tests.json")
+# The real listing of a tree that has no test: what ctest reports is read, not a file.
+file(MAKE_DIRECTORY "${samples}/testless")
+file(WRITE "${samples}/testless/CTestTestfile.cmake" "")
+demos_add_check_case(labels.no_tests_listed_by_ctest "${script}" fails "ctest lists no test in ${samples}/testless"
+  ARGS "-DBUILD=${samples}/testless" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
+
+# Install check, on stand-ins of a build tree whose cmake_install.cmake installs one file, or none.
+foreach(tree IN ITEMS one_file nothing)
+  file(MAKE_DIRECTORY "${samples}/install_${tree}")
+endforeach()
+file(WRITE "${samples}/install_one_file/cmake_install.cmake"
+  "file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\" TYPE PROGRAM FILES \"${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh\")\n")
+file(WRITE "${samples}/install_nothing/cmake_install.cmake" "")
+set(script "${PROJECT_SOURCE_DIR}/cmake/install_staging.cmake")
+set(one_file "-DBUILD=${samples}/install_one_file")
+demos_add_check_case(install.passes "${script}" passes "holds the 1 programs and nothing else"
+  ARGS ${one_file} "-DSTAGING=${samples}/install.passes.staging"
+  -DEXPECTED_FILES=bin/program_stand_in.sh)
+demos_add_check_case(install.missing "${script}" fails "not installed: bin/Other"
+  ARGS ${one_file} "-DSTAGING=${samples}/install.missing.staging"
+  "-DEXPECTED_FILES=bin/program_stand_in.sh|bin/Other")
+demos_add_check_case(install.extra "${script}" fails
+  "installed but not a program: bin/program_stand_in.sh"
+  ARGS ${one_file} "-DSTAGING=${samples}/install.extra.staging" -DEXPECTED_FILES=bin/Other)
+demos_add_check_case(install.nothing_expected "${script}" fails "no file is expected in"
+  ARGS ${one_file} "-DSTAGING=${samples}/install.nothing_expected.staging" -DEXPECTED_FILES=)
+demos_add_check_case(install.nothing_installed "${script}" fails "nothing was installed"
+  ARGS "-DBUILD=${samples}/install_nothing" "-DSTAGING=${samples}/install.nothing_installed.staging"
+  -DEXPECTED_FILES=bin/program_stand_in.sh)
+
+# Coverage: the report must name every product source, and the reset must empty a build tree of
+# its counts. The count to remove is made before the case that removes it.
+demos_write_samples(.json
+  "summary|{\"files\":[{\"filename\":\"Kovra/main.cpp\"},{\"filename\":\"Kovra/scope_stack.cpp\"}]}"
+  "summary_empty|{\"files\":[]}")
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_coverage_sources.cmake")
+demos_add_check_case(coverage.passes "${script}" passes "the report names each of the 2 product sources"
+  ARGS "-DSUMMARY=${samples}/summary.json" "-DSOURCES=Kovra/main.cpp|Kovra/scope_stack.cpp")
+demos_add_check_case(coverage.source_left_out "${script}" fails
+  "gcovr's report leaves out product sources: Dunov/matrix.cpp"
+  ARGS "-DSUMMARY=${samples}/summary.json" "-DSOURCES=Kovra/main.cpp|Dunov/matrix.cpp")
+demos_add_check_case(coverage.empty_report "${script}" fails
+  "gcovr's report leaves out product sources: Kovra/main.cpp"
+  ARGS "-DSUMMARY=${samples}/summary_empty.json" -DSOURCES=Kovra/main.cpp)
+demos_add_check_case(coverage.no_sources "${script}" fails "the build names no product source"
+  ARGS "-DSUMMARY=${samples}/summary.json" -DSOURCES=)
+demos_add_check_case(coverage.no_summary "${script}" fails "gcovr wrote no summary"
+  ARGS "-DSUMMARY=${samples}/missing.json" -DSOURCES=Kovra/main.cpp)
+set(script "${PROJECT_SOURCE_DIR}/cmake/coverage_reset.cmake")
+set(counted "${samples}/coverage_reset_tree")
+file(WRITE "${counted}/CMakeCache.txt" "")
+file(MAKE_DIRECTORY "${counted}/Kovra")
+add_test(NAME check_case.coverage_reset.counts_made
+         COMMAND ${CMAKE_COMMAND} -E touch "${counted}/Kovra/a.gcda" "${counted}/b.gcda")
+set_tests_properties(check_case.coverage_reset.counts_made PROPERTIES FIXTURES_SETUP demos_counts)
+demos_add_check_case(coverage_reset.removes "${script}" passes "2 counts of an earlier run removed"
+  ARGS "-DBUILD=${counted}")
+set_tests_properties(check_case.coverage_reset.removes PROPERTIES FIXTURES_REQUIRED demos_counts)
+demos_add_check_case(coverage_reset.not_a_build_tree "${script}" fails "not a build tree, whose counts could be removed: '${samples}'"
+  ARGS "-DBUILD=${samples}")
+demos_add_check_case(coverage_reset.no_build_tree "${script}" fails "not a build tree, whose counts could be removed: ''"
+  ARGS -DBUILD=)
