@@ -90,7 +90,8 @@ function(demos_add_tree_checks)
                         "has no linux job")
   demos_add_shell_check(
     rehearsal_comparison.refuses.no_steps refuses_changed_job
-    "/^  linux:/,/^  macos:/s/^    steps:/    steps: []\n    old-steps:/" "has no steps")
+    "/^  linux:/,/^  macos:/{/^      /d}"
+    "has no steps")
   set_tests_properties(
     rehearsal_comparison rehearsal_comparison.refuses.changed_step
     rehearsal_comparison.refuses.workflow_env rehearsal_comparison.refuses.workflow_defaults
