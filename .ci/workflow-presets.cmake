@@ -1,9 +1,14 @@
 # Prints the workflow presets of CMakePresets.json that can run on this machine, one a line, in the
 # file's order: those whose configure preset CMake lists here. A preset for another platform says
-# so in its condition, which hides it from the list; no other list of presets is kept.
+# so in its condition, which hides it from the list; no other list of presets is kept. TOP: the
+# folder of another CMakePresets.json (the checks' stand-in), the tree's own unless given.
 cmake_minimum_required(VERSION 3.25)
 
-get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+if(DEFINED TOP)
+  get_filename_component(top "${TOP}" ABSOLUTE)
+else()
+  get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+endif()
 file(READ "${top}/CMakePresets.json" presets)
 execute_process(COMMAND "${CMAKE_COMMAND}" --list-presets=configure WORKING_DIRECTORY "${top}"
                 OUTPUT_VARIABLE listed RESULT_VARIABLE result)

@@ -42,6 +42,11 @@ function(demos_add_tree_checks)
   demos_add_shell_check(shellcheck tracked_shellcheck "${DEMOS_SHELLCHECK}")
   demos_add_shell_check(platform_choosers tracked_platform_choosers)
   demos_add_shell_check(documented_outputs tracked_documented_outputs)
+  # The list of presets that CI runs leaves out, and only leaves out, a preset for another system.
+  demos_add_tree_check(
+    workflow_presets "${CMAKE_COMMAND}" -DOUTCOME=passes "-DMESSAGE=first last"
+    -P "${DEMOS_CHECK_CASE_SCRIPT}" -- "${CMAKE_COMMAND}"
+    "-DTOP=${PROJECT_SOURCE_DIR}/testing/workflow_presets" -P .ci/workflow-presets.cmake)
 
   # The workflow linter's packages go into .ci/workflow-lint/node_modules, which the linter and
   # the rehearsal's comparison read: one test installs them for the others.
