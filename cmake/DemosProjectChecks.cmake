@@ -42,6 +42,11 @@ function(demos_add_tree_checks)
   demos_add_shell_check(shellcheck tracked_shellcheck "${DEMOS_SHELLCHECK}")
   demos_add_shell_check(platform_choosers tracked_platform_choosers)
   demos_add_shell_check(documented_outputs tracked_documented_outputs)
+  # Each lesson's "Try it" quotes what its experiment holds the test to.
+  demos_add_tree_check(
+    lesson_experiments "${CMAKE_COMMAND}" "-DMARKDOWN=${PROJECT_SOURCE_DIR}/README.md"
+    "-DEXPERIMENTS=${PROJECT_SOURCE_DIR}/experiments" -P
+    "${PROJECT_SOURCE_DIR}/cmake/check_lesson_experiments.cmake")
   # The list of presets that CI runs leaves out, and only leaves out, a preset for another system.
   demos_add_tree_check(
     workflow_presets "${CMAKE_COMMAND}" -DOUTCOME=passes "-DMESSAGE=first last"
