@@ -493,3 +493,33 @@ demos_add_check_case(coverage_reset.not_a_build_tree "${script}" fails "not a bu
   ARGS "-DBUILD=${samples}")
 demos_add_check_case(coverage_reset.no_build_tree "${script}" fails "not a build tree, whose counts could be removed: ''"
   ARGS -DBUILD=)
+
+# The wrapper that fails a unit test's skip in a CI build: a run that GoogleTest marks skipped
+# fails, with the mark changed so that CTest cannot take it for a skip; any other run passes on
+# its output and exit code; the listing of the tests passes through.
+demos_write_samples(.txt
+  "gtest_skipped|[  SKIPPED ] Suite.Case\n"
+  "gtest_passed|[  PASSED  ] 1 test.\n")
+set(script "${PROJECT_SOURCE_DIR}/cmake/fail_on_skip.cmake")
+foreach(case IN ITEMS "skipped|fails|a test skipped itself (marked SKIPPED! above)|gtest_skipped|0"
+                      "passed|passes||gtest_passed|0" "exit_code|fails|exit code 1|gtest_passed|1"
+                      "listing|passes|[  SKIPPED ]|gtest_skipped|0")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 name)
+  list(GET case 1 outcome)
+  list(GET case 2 message)
+  list(GET case 3 output)
+  list(GET case 4 exit_code)
+  set(listing "")
+  if(name STREQUAL "listing")
+    set(listing --gtest_list_tests)
+  endif()
+  add_test(NAME check_case.fail_on_skip.${name}
+           COMMAND ${CMAKE_COMMAND} -DOUTCOME=${outcome} "-DMESSAGE=${message}" -P
+                   "${CMAKE_CURRENT_SOURCE_DIR}/check_case.cmake" -- ${CMAKE_COMMAND} -P "${script}"
+                   -- "${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh" ${listing})
+  set_tests_properties(
+    check_case.fail_on_skip.${name}
+    PROPERTIES ENVIRONMENT
+               "DEMOS_STAND_IN_OUTPUT=${samples}/${output}.txt;DEMOS_STAND_IN_EXIT=${exit_code}")
+endforeach()
