@@ -59,6 +59,18 @@ foreach(folder IN LISTS folders)
   file(COPY ${files_${key}} DESTINATION "${tree}/${folder}")
 endforeach()
 
+# The copy is a repository of its own with those files committed, as a clone is: the checks of the
+# tree read `git ls-files` and clone HEAD, and a file that the patch adds stays untracked, as in a
+# learner's clone.
+foreach(step IN ITEMS "init;-q" "add;-A"
+                      "-c;user.name=experiment;-c;user.email=experiment@localhost;commit;-q;-m;copy")
+  execute_process(COMMAND "${GIT}" ${step} WORKING_DIRECTORY "${tree}" RESULT_VARIABLE code
+                  ERROR_VARIABLE error OUTPUT_QUIET)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "experiment ${name}: git ${step} in the copy failed: ${error}")
+  endif()
+endforeach()
+
 execute_process(
   COMMAND "${GIT}" apply --stat --apply "${PATCH}"
   WORKING_DIRECTORY "${tree}"
