@@ -523,3 +523,13 @@ foreach(case IN ITEMS "skipped|fails|a test skipped itself (marked SKIPPED! abov
     PROPERTIES ENVIRONMENT
                "DEMOS_STAND_IN_OUTPUT=${samples}/${output}.txt;DEMOS_STAND_IN_EXIT=${exit_code}")
 endforeach()
+
+# The one test of a leg whose standard CMake knows no flag for: it skips with the reason where the
+# compiler's features lack the standard, and fails where they have it.
+set(script "${PROJECT_SOURCE_DIR}/cmake/check_unknown_standard.cmake")
+demos_add_check_case(unknown_standard.unknown "${script}" skips
+  "SKIPPED: CMake ${CMAKE_VERSION} knows no C++26 for Stand 1.0"
+  ARGS -DSTANDARD=26 "-DFEATURES=cxx_std_17|cxx_std_20|cxx_std_23" "-DCOMPILER=Stand 1.0")
+demos_add_check_case(unknown_standard.known "${script}" fails
+  "CMake knows C++26 for Stand 1.0: the leg must build"
+  ARGS -DSTANDARD=26 "-DFEATURES=cxx_std_17|cxx_std_23|cxx_std_26" "-DCOMPILER=Stand 1.0")
