@@ -125,7 +125,8 @@ function(demos_add_unit_test name)
     set_property(GLOBAL APPEND PROPERTY DEMOS_EXPECTED_SKIP_BINARIES "$<TARGET_FILE:${name}>")
   endif()
   if(DEMOS_CI AND NOT arg_EXPECTED_SKIP)
-    # Discovery runs the tests behind the target's emulator, which a native build has none of.
+    # Discovery runs the tests behind the target's emulator, cross-compiling or not, while policy
+    # CMP0158 is unset (the project asks for CMake 3.25); skip_policy fails should it stop.
     get_target_property(emulator ${name} CROSSCOMPILING_EMULATOR)
     set(wrapper "${CMAKE_COMMAND}" -P "${DEMOS_FAIL_ON_SKIP_SCRIPT}" --)
     if(emulator)
