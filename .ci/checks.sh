@@ -2,8 +2,9 @@
 # The hand-made checks, each a function that prints why and returns 1 where its input fails it,
 # and what it examined where it passes; each refuses an empty input. .ci/checks-test feeds each
 # one the stand-ins in .ci/refused/ that it must refuse. The tests of the `checks` preset
-# (cmake/DemosProjectChecks.cmake) run the `tracked_*` ones from the top of the tree, as
-# `.ci/checks.sh <function> <argument>...`: they take their files from `git ls-files`.
+# (cmake/DemosProjectChecks.cmake) run them from the top of the tree, as
+# `.ci/checks.sh <function> <argument>...`, the `tracked_*` ones taking their files from
+# `git ls-files`; the test no_debug_information of a Release build runs check_no_debug_information.
 
 # The lock file pins versions and hashes and names no download address (.ci/workflow-lint/.npmrc).
 check_no_download_addresses() { # <package-lock.json>

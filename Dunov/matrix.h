@@ -47,7 +47,8 @@ class Matrix {
   // (`const Matrix::Row row = m[0];`).
   [[nodiscard]] Row operator[](std::size_t r) const;
 
-  // Writes each row to std::cout as "\n  " followed by every element and a space, then "\n".
+  // Writes each row to std::cout as "\n  " followed by each of its first column-count elements and
+  // a space, and after the last row one "\n".
   void show() const;
 
  private:

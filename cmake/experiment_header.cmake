@@ -60,8 +60,8 @@ function(demos_read_experiment patch)
   endforeach()
 endfunction()
 
-# demos_experiment_text(<var> <text>): the text with its semicolons back, and every run of white
-# space as one space, as the runner compares texts.
+# demos_experiment_text(<var> <text>): the text with its semicolons and square brackets back, and
+# every run of white space as one space, as the runner compares texts.
 function(demos_experiment_text var text)
   string(ASCII 29 open)
   string(ASCII 30 close)

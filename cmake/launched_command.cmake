@@ -2,7 +2,8 @@
 # "|"-separated command line that runs a cross-built program, such as Wine) if one is given, and
 # that behind LAUNCHER (likewise, such as faketime or valgrind) if one is given. If either is not
 # installed, it says "SKIPPED: ..." instead, which the test's SKIP_REGULAR_EXPRESSION turns into a
-# skipped test, and ends the calling script: a macro, so that its return() is the script's own.
+# skipped test (in a CI build its FAIL_REGULAR_EXPRESSION, into a failure, see demos_add_check),
+# and ends the calling script: a macro, so that its return() is the script's own.
 macro(demos_launched_command var)
   set(${var} "${PROGRAM}")
   foreach(demos_wrapper IN ITEMS "${EMULATOR}" "${LAUNCHER}")
