@@ -24,8 +24,9 @@ function(demos_add_shell_check name)
 endfunction()
 
 # The tree as git tracks it: its format, its shell scripts, the hosted workflow and its
-# rehearsal, the sources that choose a platform and the outputs that the README shows; and the
-# hand-made checks seen to refuse their stand-ins.
+# rehearsal, the sources that choose a platform, the outputs that the README shows and the quotes
+# of its "Try it" lines, and the list of presets that CI runs; and the hand-made checks seen to
+# refuse their stand-ins.
 function(demos_add_tree_checks)
   find_program(DEMOS_BASH bash REQUIRED)
   find_package(Git REQUIRED)
