@@ -233,6 +233,18 @@ foreach(text IN LISTS experiment_says)
   endif()
 endforeach()
 
+# A learner undoes the experiment with `git apply -R`: the tree must then be as it was committed,
+# what the builds made aside. Done last, since the tests run again above read the tree.
+execute_process(COMMAND "${GIT}" apply -R "${PATCH}" WORKING_DIRECTORY "${tree}"
+                RESULT_VARIABLE code ERROR_VARIABLE error)
+execute_process(COMMAND "${GIT}" status --porcelain --untracked-files=no WORKING_DIRECTORY "${tree}"
+                OUTPUT_VARIABLE left_over)
+if(NOT code EQUAL 0)
+  demos_differs("git apply -R does not undo it: ${error}")
+elseif(NOT left_over STREQUAL "")
+  demos_differs("git apply -R leaves the tree changed:\n${left_over}")
+endif()
+
 if(NOT differences STREQUAL "")
   # The last 40 lines, found from the end.
   string(LENGTH "${output}" end)
