@@ -116,25 +116,18 @@ function(demos_add_tree_checks)
   set_tests_properties(
     checks_test PROPERTIES ENVIRONMENT
                            "TMPDIR=${PROJECT_BINARY_DIR}/work/checks_test;CXX=${CMAKE_CXX_COMPILER};OBJCOPY=${DEMOS_OBJCOPY};READELF=${DEMOS_READELF}")
-  # The check of GoogleTest's headers (demos_add_build_checks), on a command without the flag and
-  # on a database that compiles no test.
+  # The check of GoogleTest's headers (demos_add_build_checks) on a database that compiles no
+  # test (the experiment googletest-system-headers shows it refuse a real build without the flag).
   set(no_tests "${PROJECT_BINARY_DIR}/work/no_tests.json")
   file(WRITE "${no_tests}" [=[
 [{"directory": "/build", "command": "c++ -isystem /src/googletest/include -c main.cpp",
   "file": "/src/Kovra/main.cpp"}]
 ]=])
-  foreach(case IN ITEMS "refused|${PROJECT_SOURCE_DIR}/.ci/refused/compile_commands.json|GoogleTest's headers are not system headers (-isystem /usr/src/googletest/googletest/include) in: /src/Kovra/scope_stack_test.cpp"
-                        "no_tests|${no_tests}|compiles no test source")
-    string(REPLACE "|" ";" case "${case}")
-    list(GET case 0 name)
-    list(GET case 1 commands)
-    list(GET case 2 message)
-    add_test(NAME check_refused.googletest_system_headers.${name}
-             COMMAND ${CMAKE_COMMAND} -DOUTCOME=fails "-DMESSAGE=${message}" -P
-                     "${DEMOS_CHECK_CASE_SCRIPT}" -- ${CMAKE_COMMAND} "-DCOMMANDS=${commands}"
-                     -DGOOGLETEST=/usr/src/googletest -P
-                     "${PROJECT_SOURCE_DIR}/cmake/check_googletest_headers.cmake")
-  endforeach()
+  add_test(NAME check_refused.googletest_system_headers.no_tests
+           COMMAND ${CMAKE_COMMAND} -DOUTCOME=fails "-DMESSAGE=compiles no test source" -P
+                   "${DEMOS_CHECK_CASE_SCRIPT}" -- ${CMAKE_COMMAND} "-DCOMMANDS=${no_tests}"
+                   -DGOOGLETEST=/usr/src/googletest -P
+                   "${PROJECT_SOURCE_DIR}/cmake/check_googletest_headers.cmake")
 endfunction()
 
 # Every sh block of every tracked Markdown file, run in the source tree itself, so that the blocks
