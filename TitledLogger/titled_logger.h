@@ -51,6 +51,7 @@ class TitledLogger : public std::string {
   // A floating-point number would convert to that char as well, cut to an integer, and compile:
   // `logger = 3.5` would make the text "\x03". This deleted assignment refuses every floating-point
   // type instead; an integer is let through, since it may name a character.
+  // NOLINTNEXTLINE(modernize-type-traits): clang-tidy 19 takes this _v for the old spelling.
   template <typename Number, std::enable_if_t<std::is_floating_point_v<Number>, int> = 0>
   TitledLogger& operator=(Number) = delete;
 
