@@ -45,9 +45,39 @@ function(demos_experiment_patches var folder project)
   set(${var} "${patches}" PARENT_SCOPE)
 endfunction()
 
+# The major version of the libc++ that the libc++ build uses (clang++ -stdlib=libc++), for the
+# experiments that show a fault of older releases only; 0 where there is none.
+set(DEMOS_LIBCXX_MAJOR 0)
+find_program(DEMOS_CLANGXX clang++)
+if(DEMOS_CLANGXX)
+  execute_process(COMMAND "${DEMOS_CLANGXX}" -stdlib=libc++ -x c++ -std=c++17 -E -dM -include cstddef
+                          /dev/null
+                  OUTPUT_VARIABLE macros ERROR_QUIET RESULT_VARIABLE code)
+  # 14000 for 14, and from 16 on 160000: the major version then takes two more digits.
+  if(code EQUAL 0 AND macros MATCHES "#define _LIBCPP_VERSION ([0-9]+)")
+    set(version "${CMAKE_MATCH_1}")
+    if(version GREATER_EQUAL 100000)
+      math(EXPR DEMOS_LIBCXX_MAJOR "${version} / 10000")
+    else()
+      math(EXPR DEMOS_LIBCXX_MAJOR "${version} / 1000")
+    endif()
+  endif()
+endif()
+
 demos_experiment_patches(patches "${PROJECT_SOURCE_DIR}/experiments" "${PROJECT_SOURCE_DIR}")
 foreach(patch IN LISTS patches)
   cmake_path(GET patch STEM name)
+  demos_read_experiment("${patch}")
+  # One that shows a fault of older libc++ releases alone is skipped, with that reason, where the
+  # libc++ here has it mended: the skip that its `Needs:` line expects.
+  if(NOT experiment_needs STREQUAL ""
+     AND (DEMOS_LIBCXX_MAJOR EQUAL 0 OR NOT DEMOS_LIBCXX_MAJOR LESS experiment_needs))
+    add_test(NAME experiment.${name}
+             COMMAND "${CMAKE_COMMAND}" -E echo
+                     "SKIPPED: it shows only with libc++ older than ${experiment_needs}, and the libc++ here is ${DEMOS_LIBCXX_MAJOR} (0: none)")
+    set_tests_properties(experiment.${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
+    continue()
+  endif()
   add_test(NAME experiment.${name}
            COMMAND "${CMAKE_COMMAND}" "-DPATCH=${patch}" "-DSOURCE=${PROJECT_SOURCE_DIR}"
                    "-DWORK=${PROJECT_BINARY_DIR}/work/${name}" "-DGIT=${GIT_EXECUTABLE}"

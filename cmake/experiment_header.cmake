@@ -5,6 +5,8 @@
 #   experiment_fail_texts  each one's text, at the same place
 #   experiment_says        the texts of the `Says:` lines
 #   experiment_refused     the text of `Refused:` (only the runner's own cases have one)
+#   experiment_needs       the major version of libc++ below which alone it shows, from
+#                          `Needs: libc++ older than <n>`, empty where it shows everywhere
 #   experiment_problems    what makes the header unusable, empty if nothing does
 # A text's semicolons and square brackets, which would cut a CMake list or join its items, are
 # kept as the characters ASCII 29 to 31; demos_experiment_text turns them back.
@@ -29,6 +31,7 @@ function(demos_read_experiment patch)
   set(fail_texts "")
   set(says "")
   set(refused "")
+  set(needs "")
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(line MATCHES "^Workflow:[ \t]*(.*)$")
@@ -47,6 +50,10 @@ function(demos_read_experiment patch)
       list(APPEND problems "a `Says:` line needs a text")
     elseif(line MATCHES "^Refused:[ \t]*(.*[^ \t].*)$")
       set(refused "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^Needs:[ \t]*libc\\+\\+ older than ([0-9]+)[ \t]*$")
+      set(needs "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^Needs:")
+      list(APPEND problems "a `Needs:` line says what it needs as `libc++ older than <n>`")
     endif()
   endforeach()
   if(workflow STREQUAL "")
@@ -55,7 +62,7 @@ function(demos_read_experiment patch)
   if(fails STREQUAL "" AND says STREQUAL "")
     list(APPEND problems "it has neither a `Fails:` nor a `Says:` line: nothing is expected of it")
   endif()
-  foreach(var IN ITEMS workflow fails fail_texts says refused problems)
+  foreach(var IN ITEMS workflow fails fail_texts says refused needs problems)
     set(experiment_${var} "${${var}}" PARENT_SCOPE)
   endforeach()
 endfunction()
