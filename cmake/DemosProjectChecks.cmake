@@ -197,7 +197,8 @@ function(demos_add_build_checks)
   endif()
 
   # Set where GoogleTest is built from source (cmake/DemosGoogleTest.cmake).
-  if(DEFINED googletest_SOURCE_DIR)
+  # Only the Makefile and Ninja generators write the compile commands that it reads.
+  if(DEFINED googletest_SOURCE_DIR AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
     add_test(NAME googletest_system_headers
              COMMAND ${CMAKE_COMMAND} "-DCOMMANDS=${commands}" "-DGOOGLETEST=${googletest_SOURCE_DIR}"
                      -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_googletest_headers.cmake")
