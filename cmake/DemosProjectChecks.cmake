@@ -134,8 +134,12 @@ endfunction()
 # reuse the builds that the other presets made in build/<preset>.
 function(demos_add_document_commands)
   find_program(DEMOS_BASH bash REQUIRED)
-  demos_add_tree_check(document_commands "${DEMOS_BASH}" .ci/doc-commands --in
-                       "${PROJECT_SOURCE_DIR}")
+  # In the environment that it is given, TMPDIR included: Wine 10 in Debian 13 ended every program
+  # of the blocks run under it with "free(): invalid pointer" when TMPDIR named a folder of the
+  # build tree, as the other checks' does.
+  add_test(NAME document_commands COMMAND "${DEMOS_BASH}" .ci/doc-commands --in
+                                          "${PROJECT_SOURCE_DIR}"
+           WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
   set_tests_properties(document_commands PROPERTIES TIMEOUT 3600)
 endfunction()
 
