@@ -134,9 +134,9 @@ endfunction()
 # reuse the builds that the other presets made in build/<preset>.
 function(demos_add_document_commands)
   find_program(DEMOS_BASH bash REQUIRED)
-  # In the environment that it is given, TMPDIR included: Wine 10 in Debian 13 ended every program
-  # of the blocks run under it with "free(): invalid pointer" when TMPDIR named a folder of the
-  # build tree, as the other checks' does.
+  # In the environment that it is given, TMPDIR included: in a rehearsal on Debian 13 (Wine 10),
+  # with TMPDIR a folder of the build tree as the other checks have it, every program that a block
+  # ran under Wine aborted ("free(): invalid pointer"), where the presets' own runs passed.
   add_test(NAME document_commands COMMAND "${DEMOS_BASH}" .ci/doc-commands --in
                                           "${PROJECT_SOURCE_DIR}"
            WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
