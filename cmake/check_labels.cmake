@@ -8,24 +8,11 @@ string(REPLACE "|" ";" folders "${FOLDERS}")
 if(NOT folders)
   message(FATAL_ERROR "no folder given to check the labels of the tests of ${BUILD} in")
 endif()
-if(DEFINED JSON)
-  file(READ "${JSON}" listing)
-else()
-  execute_process(
-    COMMAND "${CTEST}" -N --show-only=json-v1 ${CONFIG_ARGS}
-    WORKING_DIRECTORY "${BUILD}"
-    OUTPUT_VARIABLE listing
-    RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "ctest could not list the tests of ${BUILD}: exit code ${code}")
-  endif()
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/ctest_listing.cmake")
+demos_ctest_listing(listing)
 
 set(problems "")
 set(seen "")
-# The tests alone, without the backtraces that make most of the listing: reading into a long text
-# again for each test is slow.
-string(JSON listing GET "${listing}" tests)
 string(JSON count LENGTH "${listing}")
 if(count EQUAL 0)
   message(FATAL_ERROR "ctest lists no test in ${BUILD}, whose labels could be checked")

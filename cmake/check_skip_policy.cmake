@@ -7,15 +7,8 @@ cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" expected "${EXPECTED}")
 string(REPLACE "|" ";" expected_binaries "${EXPECTED_BINARIES}")
-execute_process(
-  COMMAND "${CTEST}" -N --show-only=json-v1 ${CONFIG_ARGS}
-  WORKING_DIRECTORY "${BUILD}"
-  OUTPUT_VARIABLE listing
-  RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "ctest could not list the tests of ${BUILD}: exit code ${code}")
-endif()
-string(JSON listing GET "${listing}" tests)
+include("${CMAKE_CURRENT_LIST_DIR}/ctest_listing.cmake")
+demos_ctest_listing(listing)
 string(JSON count LENGTH "${listing}")
 if(count EQUAL 0)
   message(FATAL_ERROR "ctest lists no test in ${BUILD}, whose skips could be checked")

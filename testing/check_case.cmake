@@ -5,19 +5,8 @@
 # must read EXPECTED_LOG after it.
 cmake_minimum_required(VERSION 3.25)
 
-set(command "")
-set(after_separator FALSE)
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(after_separator)
-    list(APPEND command "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(after_separator TRUE)
-  endif()
-endforeach()
-if(NOT command)
-  message(FATAL_ERROR "no command given after --")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../cmake/command_after_separator.cmake")
+demos_command_after_separator(command)
 
 if(DEFINED LOG)
   file(REMOVE "${LOG}")

@@ -1,0 +1,17 @@
+# demos_command_after_separator(<var>): in a script run as `cmake [-D...] -P <script> -- <command>`,
+# sets <var> to the command given after "--", and fails where there is none.
+macro(demos_command_after_separator var)
+  set(${var} "")
+  set(demos_after_separator FALSE)
+  math(EXPR demos_last "${CMAKE_ARGC} - 1")
+  foreach(demos_i RANGE ${demos_last})
+    if(demos_after_separator)
+      list(APPEND ${var} "${CMAKE_ARGV${demos_i}}")
+    elseif(CMAKE_ARGV${demos_i} STREQUAL "--")
+      set(demos_after_separator TRUE)
+    endif()
+  endforeach()
+  if(NOT ${var})
+    message(FATAL_ERROR "no command given after --")
+  endif()
+endmacro()
