@@ -1,22 +1,64 @@
-# Prints the workflow presets of CMakePresets.json that can run on this machine, one a line, in the
-# file's order: those whose configure preset CMake lists here. A preset for another platform says
-# so in its condition, which hides it from the list; no other list of presets is kept. TOP: the
-# folder of another CMakePresets.json (the checks' stand-in), the tree's own unless given.
+# Prints the workflow presets of CMakePresets.json that this machine runs, one a line, in the
+# file's order: those whose configure preset CMake lists here. No other list of presets is kept.
+# A preset may be missing from that list only as a preset for another platform: its configure
+# preset's condition (its own or inherited) is `${hostSystemName}` equal to another system, and
+# the hosted workflow runs it there. Any other preset that CMake hides here fails the listing, so
+# that a condition written wrong cannot take a preset out of CI unseen.
 cmake_minimum_required(VERSION 3.25)
 
-if(DEFINED TOP)
-  get_filename_component(top "${TOP}" ABSOLUTE)
-else()
-  get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-endif()
+get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 file(READ "${top}/CMakePresets.json" presets)
+file(READ "${top}/.github/workflows/ci.yml" hosted)
 execute_process(COMMAND "${CMAKE_COMMAND}" --list-presets=configure WORKING_DIRECTORY "${top}"
-                OUTPUT_VARIABLE listed RESULT_VARIABLE result)
+                OUTPUT_VARIABLE listed ERROR_VARIABLE listed RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --list-presets=configure failed:\n${listed}")
 endif()
 
+# The condition of configure preset <name>, its own or the first that it inherits, or "".
+function(condition_of name out)
+  string(JSON count LENGTH "${presets}" configurePresets)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON this GET "${presets}" configurePresets ${i} name)
+    if(NOT this STREQUAL name)
+      continue()
+    endif()
+    string(JSON condition ERROR_VARIABLE none GET "${presets}" configurePresets ${i} condition)
+    if(NOT none)
+      set(${out} "${condition}" PARENT_SCOPE)
+      return()
+    endif()
+    string(JSON inherits ERROR_VARIABLE none GET "${presets}" configurePresets ${i} inherits)
+    if(none)
+      break()
+    endif()
+    # One name, or an array of them.
+    string(JSON kind TYPE "${presets}" configurePresets ${i} inherits)
+    set(parents "${inherits}")
+    if(kind STREQUAL "ARRAY")
+      set(parents "")
+      string(JSON parent_count LENGTH "${inherits}")
+      math(EXPR parent_last "${parent_count} - 1")
+      foreach(p RANGE ${parent_last})
+        string(JSON parent GET "${inherits}" ${p})
+        list(APPEND parents "${parent}")
+      endforeach()
+    endif()
+    foreach(parent IN LISTS parents)
+      condition_of("${parent}" inherited)
+      if(NOT inherited STREQUAL "")
+        set(${out} "${inherited}" PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+    break()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
 set(runnable "")
+set(problems "")
 string(JSON count LENGTH "${presets}" workflowPresets)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
@@ -26,8 +68,33 @@ foreach(i RANGE ${last})
   string(FIND "${listed}" "\n  \"${configure}\"" at)
   if(NOT at EQUAL -1)
     list(APPEND runnable "${name}")
+    continue()
+  endif()
+  condition_of("${configure}" condition)
+  string(REGEX REPLACE "[ \n]+" " " condition "${condition}")
+  set(system "")
+  if(NOT condition STREQUAL "")
+    string(JSON type ERROR_VARIABLE none GET "${condition}" type)
+    string(JSON lhs ERROR_VARIABLE none GET "${condition}" lhs)
+    string(JSON rhs ERROR_VARIABLE none GET "${condition}" rhs)
+    if(type STREQUAL "equals" AND lhs STREQUAL "\${hostSystemName}"
+       AND NOT rhs STREQUAL CMAKE_HOST_SYSTEM_NAME)
+      set(system "${rhs}")
+    endif()
+  endif()
+  if(system STREQUAL "")
+    string(APPEND problems
+           "  ${name}: hidden on ${CMAKE_HOST_SYSTEM_NAME}, and its condition names no other "
+           "system: ${condition}\n")
+  elseif(NOT hosted MATCHES "--preset ${name}(\n| )")
+    string(APPEND problems
+           "  ${name}: a preset for ${system}, which the hosted workflow "
+           "(.github/workflows/ci.yml) does not run\n")
   endif()
 endforeach()
+if(NOT problems STREQUAL "")
+  message(FATAL_ERROR "workflow presets that would be left out of CI unseen:\n${problems}")
+endif()
 if(runnable STREQUAL "")
   message(FATAL_ERROR "no workflow preset of ${top}/CMakePresets.json can run here")
 endif()

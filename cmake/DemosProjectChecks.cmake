@@ -48,11 +48,9 @@ function(demos_add_tree_checks)
     lesson_experiments "${CMAKE_COMMAND}" "-DMARKDOWN=${PROJECT_SOURCE_DIR}/README.md"
     "-DEXPERIMENTS=${PROJECT_SOURCE_DIR}/experiments" -P
     "${PROJECT_SOURCE_DIR}/cmake/check_lesson_experiments.cmake")
-  # The list of presets that CI runs leaves out, and only leaves out, a preset for another system.
-  demos_add_tree_check(
-    workflow_presets "${CMAKE_COMMAND}" -DOUTCOME=passes "-DMESSAGE=first last"
-    -P "${DEMOS_CHECK_CASE_SCRIPT}" -- "${CMAKE_COMMAND}"
-    "-DTOP=${PROJECT_SOURCE_DIR}/testing/workflow_presets" -P .ci/workflow-presets.cmake)
+  # The presets that CI runs here, read from CMakePresets.json as .ci/run reads them: CMake hides
+  # none but a preset for another system that the hosted workflow runs.
+  demos_add_tree_check(workflow_presets "${CMAKE_COMMAND}" -P .ci/workflow-presets.cmake)
 
   # The workflow linter's packages go into .ci/workflow-lint/node_modules, which the linter and
   # the rehearsal's comparison read: one test installs them for the others.
