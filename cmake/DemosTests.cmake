@@ -317,6 +317,8 @@ function(demos_add_program_checks program)
     get_target_property(sources ${program} DEMOS_SOURCES)
     get_target_property(libraries ${program} DEMOS_LIBRARIES)
     add_executable(${failing} ${sources})
+    # The program's own sources, which the linters read where the program itself compiles them.
+    set_target_properties(${failing} PROPERTIES CXX_CLANG_TIDY "" CXX_CPPCHECK "")
     target_link_libraries(
       ${failing} PRIVATE ${libraries} program_output demos_allocation_hooks
                          demos_allocation_failure_from_environment demos_options)
