@@ -4,7 +4,7 @@
 # one the stand-ins in .ci/refused/ that it must refuse. The tests of the `checks` preset
 # (cmake/DemosProjectChecks.cmake) run them from the top of the tree, as
 # `.ci/checks.sh <function> <argument>...`, the `tracked_*` ones taking their files from
-# `git ls-files`; the test no_debug_information of a Release build runs check_no_debug_information.
+# `git ls-files`.
 
 # The lock file pins versions and hashes and names no download address (.ci/workflow-lint/.npmrc).
 check_no_download_addresses() { # <package-lock.json>
@@ -16,29 +16,6 @@ check_no_download_addresses() { # <package-lock.json>
     echo "$1 names download addresses"
     return 1
   fi
-}
-
-# A Release build carries no debug information.
-# READELF names the readelf to use.
-check_no_debug_information() { # <binary>...
-  local binary sections status=0
-  if [ $# -eq 0 ]; then
-    echo "no binary given to read"
-    return 1
-  fi
-  for binary in "$@"; do
-    # Read whole first: grep -q would stop reading, and with pipefail readelf's closed pipe would
-    # make a match look like none.
-    if ! sections=$("${READELF:-readelf}" -S "$binary"); then
-      echo "$binary: its sections could not be read"
-      status=1
-    elif grep -q '\.debug_' <<<"$sections"; then
-      echo "$binary carries debug information"
-      status=1
-    fi
-  done
-  [ "$status" = 0 ] && echo "no debug sections in $# binaries: ${*##*/}"
-  return "$status"
 }
 
 # The checks that read `git ls-files` see tracked files only: a file that git does not track yet,

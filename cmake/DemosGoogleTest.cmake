@@ -22,14 +22,19 @@ set(gtest_force_shared_crt ON CACHE BOOL "Leave GoogleTest's MSVC run time to CM
 FetchContent_MakeAvailable(googletest)
 
 # Built from source, its headers reach the tests as system headers, as an installed GoogleTest's
-# do, because its own build declares its include directories SYSTEM; this project's warnings
-# (errors in CI) then apply to its own code only. FetchContent_Declare's SYSTEM would say it again,
-# and CMake 3.25.1 hands that keyword on to the download as a part of GIT_TAG.
+# do (CMake's SYSTEM target property), so that this project's warnings (errors in CI) apply to its
+# own code only. FetchContent_Declare's SYSTEM would say the same, but CMake 3.25.1 hands that
+# keyword on to the download as a part of GIT_TAG.
+if(TARGET gtest)
+  get_target_property(demos_gtest_imported gtest IMPORTED)
+  if(NOT demos_gtest_imported)
+    set_property(TARGET gtest gtest_main PROPERTY SYSTEM TRUE)
+  endif()
+endif()
 
 # GoogleTest builds its own sources with MSVC's -WX, and an MSVC newer than its release warns in
 # them; those sources are not this project's to mend, so their warnings stay warnings.
 if(MSVC AND TARGET gtest)
-  get_target_property(demos_gtest_imported gtest IMPORTED)
   if(NOT demos_gtest_imported)
     target_compile_options(gtest PRIVATE /WX-)
     target_compile_options(gtest_main PRIVATE /WX-)

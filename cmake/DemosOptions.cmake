@@ -12,8 +12,8 @@ option(DEMOS_COVERAGE "Add the coverage targets (gcovr), for a build made with -
 # and registers only the checks of the tree, or the documents' commands.
 option(DEMOS_PROJECT_CHECKS "Only the checks of the tree: format, scripts, workflow, documents" OFF)
 option(DEMOS_DOCUMENT_COMMANDS "Only the test that runs the documents' command blocks" OFF)
-option(DEMOS_CLANG_TIDY "Run clang-tidy over this build's compile database as a test" OFF)
-option(DEMOS_CPPCHECK "Run cppcheck over this build's compile database as a test" OFF)
+option(DEMOS_CLANG_TIDY "Run clang-tidy on each source as it compiles; a finding fails the build" OFF)
+option(DEMOS_CPPCHECK "Run cppcheck on each source as it compiles; a finding fails the build" OFF)
 # On, the build compiles nothing: its tests run the experiments of experiments/ (DemosExperiments).
 option(DEMOS_EXPERIMENTS "Run the experiments, each on a copy of the tree, as the tests" OFF)
 # CI's builds: a tool that a test needs is required at configure, and a test that reports Skipped
@@ -30,6 +30,23 @@ macro(demos_find_tool var program)
     find_program(${var} ${program} REQUIRED)
   else()
     find_program(${var} ${program})
+  endif()
+endmacro()
+
+# demos_use_linters(): clang-tidy (DEMOS_CLANG_TIDY; .clang-tidy makes each finding an error) and
+# cppcheck (DEMOS_CPPCHECK) on every target made after it in the calling directory and below.
+macro(demos_use_linters)
+  if(DEMOS_CLANG_TIDY)
+    find_program(DEMOS_CLANG_TIDY_EXECUTABLE clang-tidy REQUIRED)
+    set(CMAKE_CXX_CLANG_TIDY "${DEMOS_CLANG_TIDY_EXECUTABLE}" --quiet)
+  endif()
+  if(DEMOS_CPPCHECK)
+    find_program(DEMOS_CPPCHECK_EXECUTABLE cppcheck REQUIRED)
+    # The googletest library tells cppcheck what the test macros expand to.
+    set(CMAKE_CXX_CPPCHECK
+        "${DEMOS_CPPCHECK_EXECUTABLE}" --quiet --error-exitcode=1 --library=googletest
+        --enable=warning,style,performance,portability --inline-suppr
+        --suppress=missingIncludeSystem)
   endif()
 endmacro()
 

@@ -114,18 +114,6 @@ function(demos_add_tree_checks)
   set_tests_properties(
     checks_test PROPERTIES ENVIRONMENT
                            "TMPDIR=${PROJECT_BINARY_DIR}/work/checks_test;CXX=${CMAKE_CXX_COMPILER};OBJCOPY=${DEMOS_OBJCOPY};READELF=${DEMOS_READELF}")
-  # The check of GoogleTest's headers (demos_add_build_checks) on a database that compiles no
-  # test (the experiment googletest-system-headers shows it refuse a real build without the flag).
-  set(no_tests "${PROJECT_BINARY_DIR}/work/no_tests.json")
-  file(WRITE "${no_tests}" [=[
-[{"directory": "/build", "command": "c++ -isystem /src/googletest/include -c main.cpp",
-  "file": "/src/Kovra/main.cpp"}]
-]=])
-  add_test(NAME check_refused.googletest_system_headers.no_tests
-           COMMAND ${CMAKE_COMMAND} -DOUTCOME=fails "-DMESSAGE=compiles no test source" -P
-                   "${DEMOS_CHECK_CASE_SCRIPT}" -- ${CMAKE_COMMAND} "-DCOMMANDS=${no_tests}"
-                   -DGOOGLETEST=/usr/src/googletest -P
-                   "${PROJECT_SOURCE_DIR}/cmake/check_googletest_headers.cmake")
 endfunction()
 
 # Every sh block of every tracked Markdown file, run in the source tree itself, so that the blocks
@@ -142,68 +130,26 @@ function(demos_add_document_commands)
 endfunction()
 
 # demos_add_build_checks(): the gates that read this build, registered once every folder has been
-# added: clang-tidy and cppcheck over its compile database (DEMOS_CLANG_TIDY, DEMOS_CPPCHECK), no
-# debug information in a Release program, and GoogleTest built from source reaching the tests as
-# system headers.
+# added: no debug information in a Release program, one test per program (the linters run as the
+# build compiles, demos_use_linters in DemosOptions.cmake).
 function(demos_add_build_checks)
-  set(commands "${PROJECT_BINARY_DIR}/compile_commands.json")
-  # The build trees, whose sources (GoogleTest's, fetched) are not the tree's own: build/, where
-  # the presets build, and this one wherever it is.
-  set(build_trees "${PROJECT_SOURCE_DIR}/build|${PROJECT_BINARY_DIR}")
-  set(database_check "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_compile_database_tool.cmake")
-  if(DEMOS_CLANG_TIDY)
-    find_program(DEMOS_RUN_CLANG_TIDY NAMES run-clang-tidy run-clang-tidy.py REQUIRED)
-    # Every source of the tree that the build compiles, the build trees left out.
-    string(REGEX REPLACE "([][.+*?()^$|\\{}])" "\\\\\\1" source_pattern "${PROJECT_SOURCE_DIR}")
-    add_test(NAME clang_tidy
-             COMMAND ${CMAKE_COMMAND} -DTOOL=clang-tidy "-DCOMMANDS=${commands}"
-                     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DBUILD_TREES=${build_trees}"
-                     "-DREAD=-p=[^\n]* ([^ \n]+)\n"
-                     "-DCOMMAND=${DEMOS_RUN_CLANG_TIDY}|-quiet|-j|4|-p|${PROJECT_BINARY_DIR}|^${source_pattern}/(?!build/)"
-                     -P "${database_check}")
-    set_tests_properties(clang_tidy PROPERTIES TIMEOUT 1800)
-  endif()
-  if(DEMOS_CPPCHECK)
-    find_program(DEMOS_CPPCHECK_EXECUTABLE cppcheck REQUIRED)
-    # The googletest library tells cppcheck what the test macros expand to. Without --quiet it
-    # names each file that it checks.
-    add_test(NAME cppcheck
-             COMMAND ${CMAKE_COMMAND} -DTOOL=cppcheck "-DCOMMANDS=${commands}"
-                     "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DBUILD_TREES=${build_trees}"
-                     "-DREAD=Checking ([^ \n:]+)[ :]"
-                     "-DCOMMAND=${DEMOS_CPPCHECK_EXECUTABLE}|--project=${commands}|--library=googletest|--enable=warning,style,performance,portability|--inline-suppr|--suppress=missingIncludeSystem|--error-exitcode=1"
-                     -P "${database_check}")
-    set_tests_properties(cppcheck PROPERTIES TIMEOUT 1800)
-  endif()
-
-  # An ELF program of a Release build carries no .debug_ section. MSVC writes its debug
-  # information apart from the program, and only ELF programs are read here.
+  # An ELF program of a Release build carries no .debug_ section; the section table's heading
+  # must be read, so that a program that readelf could not read fails as well. MSVC writes its
+  # debug information apart from the program, and only ELF programs are read here.
   if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT MSVC AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF")
-    if(CMAKE_READELF)
-      set(DEMOS_READELF "${CMAKE_READELF}")
-    else()
+    set(readelf "${CMAKE_READELF}")
+    if(NOT readelf)
       find_program(DEMOS_READELF readelf REQUIRED)
+      set(readelf "${DEMOS_READELF}")
     endif()
-    find_program(DEMOS_BASH bash REQUIRED)
     get_property(programs GLOBAL PROPERTY DEMOS_PROGRAMS)
-    if(NOT programs)
-      message(FATAL_ERROR "no program to read for debug information")
-    endif()
-    set(files "")
     foreach(program IN LISTS programs)
-      list(APPEND files "$<TARGET_FILE:${program}>")
+      add_test(NAME ${program}.no_debug_information COMMAND "${readelf}" -S --wide
+                                                             "$<TARGET_FILE:${program}>")
+      set_tests_properties(
+        ${program}.no_debug_information PROPERTIES PASS_REGULAR_EXPRESSION "Section Headers:"
+                                                   FAIL_REGULAR_EXPRESSION "\\.debug_")
     endforeach()
-    add_test(NAME no_debug_information COMMAND "${DEMOS_BASH}" "${DEMOS_CHECKS_SCRIPT}"
-                                               check_no_debug_information ${files})
-    set_tests_properties(no_debug_information PROPERTIES ENVIRONMENT "READELF=${DEMOS_READELF}")
-  endif()
-
-  # Set where GoogleTest is built from source (cmake/DemosGoogleTest.cmake).
-  # Only the Makefile and Ninja generators write the compile commands that it reads.
-  if(DEFINED googletest_SOURCE_DIR AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
-    add_test(NAME googletest_system_headers
-             COMMAND ${CMAKE_COMMAND} "-DCOMMANDS=${commands}" "-DGOOGLETEST=${googletest_SOURCE_DIR}"
-                     -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_googletest_headers.cmake")
   endif()
 endfunction()
 

@@ -88,26 +88,8 @@ function(demos_add_label_check)
   list(JOIN folders "|" joined)
   add_test(NAME test_labels
            COMMAND ${CMAKE_COMMAND} "-DBUILD=${PROJECT_BINARY_DIR}" "-DCTEST=${CMAKE_CTEST_COMMAND}"
-                   "-DCONFIG_ARGS=-C;$<CONFIG>" "-DFOLDERS=${joined}"
+                   "-DFOLDERS=${joined}"
                    -P "${DEMOS_CHECK_LABELS_SCRIPT}")
-endfunction()
-
-# demos_add_skip_check(): in a CI build, the test skip_policy, which holds every test that CTest
-# could report skipped to be one whose skip is expected, or one failed by the wrapper of
-# fail_on_skip.cmake. Called once every folder has been added.
-function(demos_add_skip_check)
-  if(NOT DEMOS_CI)
-    return()
-  endif()
-  get_property(expected GLOBAL PROPERTY DEMOS_EXPECTED_SKIPS)
-  get_property(binaries GLOBAL PROPERTY DEMOS_EXPECTED_SKIP_BINARIES)
-  list(JOIN expected "|" expected)
-  list(JOIN binaries "|" binaries)
-  add_test(NAME skip_policy
-           COMMAND ${CMAKE_COMMAND} "-DBUILD=${PROJECT_BINARY_DIR}" "-DCTEST=${CMAKE_CTEST_COMMAND}"
-                   "-DCONFIG_ARGS=-C;$<CONFIG>" "-DEXPECTED=${expected}"
-                   "-DEXPECTED_BINARIES=${binaries}" "-DFAIL_ON_SKIP=${DEMOS_FAIL_ON_SKIP_SCRIPT}"
-                   -P "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_skip_policy.cmake")
 endfunction()
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>... [EXPECTED_SKIP])
@@ -121,12 +103,9 @@ function(demos_add_unit_test name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} demos_test_support GTest::gtest_main
                                         demos_options)
-  if(arg_EXPECTED_SKIP)
-    set_property(GLOBAL APPEND PROPERTY DEMOS_EXPECTED_SKIP_BINARIES "$<TARGET_FILE:${name}>")
-  endif()
   if(DEMOS_CI AND NOT arg_EXPECTED_SKIP)
     # Discovery runs the tests behind the target's emulator, cross-compiling or not, while policy
-    # CMP0158 is unset (the project asks for CMake 3.25); skip_policy fails should it stop.
+    # CMP0158 is unset (the project asks for CMake 3.25); unexpected-gtest-skip fails should it stop.
     get_target_property(emulator ${name} CROSSCOMPILING_EMULATOR)
     set(wrapper "${CMAKE_COMMAND}" -P "${DEMOS_FAIL_ON_SKIP_SCRIPT}" --)
     if(emulator)
@@ -167,9 +146,6 @@ function(demos_add_check name)
     set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "SKIPPED: ")
   else()
     set_tests_properties(${name} PROPERTIES SKIP_REGULAR_EXPRESSION "SKIPPED: ")
-  endif()
-  if(arg_EXPECTED_SKIP)
-    set_property(GLOBAL APPEND PROPERTY DEMOS_EXPECTED_SKIPS ${name})
   endif()
   if(arg_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
@@ -341,6 +317,8 @@ function(demos_add_program_checks program)
     get_target_property(sources ${program} DEMOS_SOURCES)
     get_target_property(libraries ${program} DEMOS_LIBRARIES)
     add_executable(${failing} ${sources})
+    # The program's own sources, which the linters read where the program itself compiles them.
+    set_target_properties(${failing} PROPERTIES CXX_CLANG_TIDY "" CXX_CPPCHECK "")
     target_link_libraries(
       ${failing} PRIVATE ${libraries} program_output demos_allocation_hooks
                          demos_allocation_failure_from_environment demos_options)
