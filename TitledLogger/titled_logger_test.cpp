@@ -128,7 +128,7 @@ static_assert(std::is_convertible_v<std::unique_ptr<TitledLogger>, std::unique_p
 static_assert(!std::has_virtual_destructor_v<std::string>);
 
 // The string's other operations of one char take a floating-point number as well, as the string's
-// own do; -Wconversion is what warns of them.
+// own do.
 template <typename Logger, typename = void>
 struct PushesADouble : std::false_type {};
 template <typename Logger>
