@@ -21,7 +21,7 @@ Absent GetLocalTime(...);
 Absent local_reading_from(...);
 Absent local_reading_of(...);
 }  // namespace clock_layer_probe
-using namespace clock_layer_probe;  // NOLINT(google-build-using-namespace): the probe's point
+using namespace clock_layer_probe;
 
 static_assert(std::is_same_v<decltype(GetLocalTime(nullptr)), Absent>,
               "time_stamp.h and format_time_stamp.h must give their includer nothing of the clock "
