@@ -134,6 +134,8 @@ struct PushesADouble : std::false_type {};
 template <typename Logger>
 struct PushesADouble<Logger, std::void_t<decltype(std::declval<Logger&>().push_back(66.2))>>
     : std::true_type {};
+// That it converts is the point here.
+// NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions)
 static_assert(std::is_same_v<decltype(std::declval<TitledLogger&>() += 65.7), std::string&>);
 static_assert(PushesADouble<TitledLogger>::value);
 
