@@ -54,62 +54,75 @@ testing/allocation_failure_from_environment.cpp testing/quiet_abort.h "
 
 # Each program output that a Markdown file shows is its expected output, byte for byte. A ```text
 # block whose introducing line (the last one before it that is not blank) names a file
-# `<folder>/expected_output.txt` is compared with that file, and each file given must be shown so.
-# Perix's template is filled for the moment that its first stopped-clock test reads, 5 July 2012
-# at 09:04:03 (a 37-byte logger). A block cannot show that a file has no line break at its end;
-# the text around it says so.
-check_documented_outputs() { # <markdown> <expected output file>...
-  local markdown=$1 line introduced="" named="" in_block=no shown="" file actual expected status=0
-  shift
-  if [ $# -eq 0 ]; then
-    echo "no expected output given to find in $markdown"
+# `<folder>/expected_output.txt` is compared with that file, and each file given must be shown so
+# in one of the files at least. Perix's template is filled for the moment that its first
+# stopped-clock test reads, 5 July 2012 at 09:04:03 (a 37-byte logger). A block cannot show that a
+# file has no line break at its end; the text around it says so.
+check_documented_outputs() { # <markdown>... -- <expected output file>...
+  local markdowns=() markdown line introduced in_block shown="" file actual status=0
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    markdowns+=("$1")
+    shift
+  done
+  shift || true
+  if [ ${#markdowns[@]} -eq 0 ] || [ $# -eq 0 ]; then
+    echo "no Markdown file or no expected output given: ${markdowns[*]} -- $*"
     return 1
   fi
   actual=$(mktemp -d)
-  while IFS= read -r line || [ -n "$line" ]; do
-    if [ "$in_block" = yes ]; then
-      if [ "$line" = '```' ]; then
-        in_block=no
-      else
-        printf '%s\n' "$line" >>"$actual/$named"
+  for markdown in "${markdowns[@]}"; do
+    introduced=""
+    in_block=no
+    # shellcheck disable=SC2094 # the file that it reads is only named in what the loop says
+    while IFS= read -r line || [ -n "$line" ]; do
+      if [ "$in_block" = yes ]; then
+        if [ "$line" = '```' ]; then
+          in_block=no
+          documented_output_matches "$markdown" "$file" "$actual/shown" || status=1
+        else
+          printf '%s\n' "$line" >>"$actual/shown"
+        fi
+      elif [ "$line" = '```text' ] && [[ "$introduced" =~ \`([^\`]*expected_output\.txt(\.in)?)\` ]]; then
+        file=${BASH_REMATCH[1]}
+        shown+="$file "
+        in_block=yes
+        : >"$actual/shown"
+      elif [[ "$line" =~ [^[:space:]] ]]; then
+        introduced=$line
       fi
-    elif [ "$line" = '```text' ] && [[ "$introduced" =~ \`([^\`]*expected_output\.txt(\.in)?)\` ]]; then
-      named=${BASH_REMATCH[1]//\//_}
-      shown+="${BASH_REMATCH[1]} "
-      in_block=yes
-      : >"$actual/$named"
-    elif [[ "$line" =~ [^[:space:]] ]]; then
-      introduced=$line
-    fi
-  done <"$markdown"
-  for file in $shown; do
-    named=${file//\//_}
-    expected="$actual/$named.expected"
-    if [ ! -f "$file" ]; then
-      echo "$markdown shows the output of $file, which does not exist"
-      status=1
-      continue
-    fi
-    sed -e 's|@STAMP@|07/05/2012 09:04:03 |' -e 's|@SIZE@|37|' "$file" >"$expected"
-    # Without a line break at its end, the file must match the block less its last one.
-    if [ -n "$(tail -c 1 "$expected")" ]; then
-      truncate -s -1 "$actual/$named"
-    fi
-    if ! cmp -s "$expected" "$actual/$named"; then
-      echo "$markdown: the output shown for $file differs from it:"
-      diff "$expected" "$actual/$named" | cat -A | sed 's/^/  /'
-      status=1
-    fi
+    done <"$markdown"
   done
   for file in "$@"; do
     if [[ " $shown" != *" $file "* ]]; then
-      echo "$markdown shows no output of $file"
+      echo "${markdowns[*]} show no output of $file"
       status=1
     fi
   done
   rm -rf "$actual"
-  [ "$status" = 0 ] && echo "$markdown shows the whole of each of $# expected outputs: $*"
+  [ "$status" = 0 ] && echo "${markdowns[*]} show the whole of each of $# expected outputs: $*"
   return "$status"
+}
+
+# Whether the block that <markdown> shows for <expected output file>, in <shown>, is that file.
+documented_output_matches() { # <markdown> <expected output file> <shown>
+  local expected
+  if [ ! -f "$2" ]; then
+    echo "$1 shows the output of $2, which does not exist"
+    return 1
+  fi
+  expected=$(mktemp)
+  sed -e 's|@STAMP@|07/05/2012 09:04:03 |' -e 's|@SIZE@|37|' "$2" >"$expected"
+  # Without a line break at its end, the file must match the block less its last one.
+  if [ -n "$(tail -c 1 "$expected")" ]; then
+    truncate -s -1 "$3"
+  fi
+  if ! cmp -s "$expected" "$3"; then
+    echo "$1: the output shown for $2 differs from it:"
+    diff "$expected" "$3" | cat -A | sed 's/^/  /'
+    rm -f "$expected"
+    return 1
+  fi
+  rm -f "$expected"
 }
 
 # The checks of the tree as git tracks it, each a test of the `checks` preset: run from the top of
@@ -161,10 +174,12 @@ tracked_platform_choosers() {
 }
 
 tracked_documented_outputs() {
-  local outputs
+  local outputs markdowns
   outputs=$(tracked '*/expected_output.txt' '*/expected_output.txt.in' ':!.ci/') || return 1
   mapfile -t outputs <<<"$outputs"
-  check_documented_outputs README.md "${outputs[@]}"
+  markdowns=$(tracked README.md '*/README.md') || return 1
+  mapfile -t markdowns <<<"$markdowns"
+  check_documented_outputs "${markdowns[@]}" -- "${outputs[@]}"
 }
 
 # The packages of the workflow linter, from a lock file that names no download address.

@@ -36,7 +36,8 @@ class Matrix {
   // Gives row `r` inside the matrix, for reading and writing its elements. Throws RowIndexError,
   // leaving the matrix unchanged, if `r` is not less than the row count. Its length must stay the
   // column count: show reads every row by that count, so it writes only the first elements of a
-  // row made longer and reads past the end of one made shorter.
+  // row made longer and reads past the end of one made shorter. The row lives as long as the
+  // matrix: `for (int v : Matrix()[0])` reads a row of a temporary that is already gone.
   [[nodiscard]] Row& operator[](std::size_t r);
 
   // Gives a copy of row `r`. Throws RowIndexError if `r` is not less than the row count. A write

@@ -78,7 +78,7 @@ TEST(MatrixAllocationTest, FailedAssignmentLeavesTheTargetAsItWas) {
           // of another length by the old column count.
           for (std::size_t r = 0; r < c.rows; ++r) {
             SCOPED_TRACE(r);
-            ASSERT_EQ(target[r], made[r]);
+            ASSERT_EQ(target[r], made[r]) << "a failed assignment leaves each row as it was";
           }
           EXPECT_EQ(shown(target), before);
         });
@@ -94,7 +94,8 @@ TEST(MatrixAllocationTest, MovedFromMatrixHoldsNoRows) {
   target = std::move(moved);
   // Left: the source's array of rows and its three rows, now the target's. Anything more is held
   // by a moved-from matrix, or is the target's old rows.
-  EXPECT_EQ(live_blocks(), both - 4);
+  EXPECT_EQ(live_blocks(), both - 4)
+      << "moved twice, the rows are held once, and the target's old ones are released";
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ void expect_row_index_error(Request request) {
     request();
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& error) {
-    EXPECT_STREQ(error.what(), "row index error");
+    EXPECT_STREQ(error.what(), "row index error")
+        << "the error, caught as a std::exception, still says what it is";
   }
 }
 
@@ -146,7 +147,8 @@ TEST(MatrixTest, ReadOnlyRowIsACopy) {
   EXPECT_EQ(shown(m), kDiagonal);
 
   // A temporary, so a reference into it would dangle; the element and the row are kept by copy.
-  static_assert(std::is_same_v<decltype(m[0]), Matrix::Row>);
+  static_assert(std::is_same_v<decltype(m[0]), Matrix::Row>,
+                "a const matrix gives a row as a copy of its own, not a reference");
   const int element = m[0][1];
   const Matrix::Row kept = m[1];
   EXPECT_EQ(element, 1);
@@ -156,7 +158,8 @@ TEST(MatrixTest, ReadOnlyRowIsACopy) {
 TEST(MatrixTest, ShowReadsEveryRowByTheColumnCount) {
   Matrix m = diagonal_ones_twos_threes();
   m[0].push_back(7);
-  EXPECT_EQ(shown(m), kDiagonal);
+  EXPECT_EQ(shown(m), kDiagonal)
+      << "a row made longer shows only as many elements as there are columns";
 }
 
 TEST(MatrixTest, CopyAndSourceAreIndependent) {
@@ -199,7 +202,8 @@ TEST(MatrixTest, MovedFromMatrixHasNoRows) {
   EXPECT_EQ(shown(moved), kDiagonal);
   // What a moved-from matrix holds is the point here.
   // cppcheck-suppress accessMoved
-  EXPECT_EQ(shown(source), "\n");  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(shown(source), "\n")  // NOLINT(bugprone-use-after-move)
+      << "a matrix moved from shows no rows";
   expect_row_index_error([&] { static_cast<void>(source[0]); });
 
   Matrix target;

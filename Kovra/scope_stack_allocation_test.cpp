@@ -30,19 +30,22 @@ TEST(ScopeStackAllocationTest, FailedPushLeavesCountAndOrderAsTheyWere) {
   const ScopeElement element("struct " + kLong, "Inner " + kLong);
   expect_every_allocation_failure_handled(
       two_deep, [&](ScopeStack& stack) { stack.push(element); },
-      [&](const ScopeStack& stack) { EXPECT_EQ(shown(stack), before); });
+      [&](const ScopeStack& stack) {
+        EXPECT_EQ(shown(stack), before) << "a failed push leaves the stack as it was";
+      });
 }
 
 TEST(ScopeStackAllocationTest, PushCopiesAnLvalueOnceAndAnRvalueNotAtAll) {
   ScopeStack stack;
   ScopeElement element("namespace " + kLong, "Orvanel " + kLong);
-  // The list's entry, and for an lvalue the copies of its two strings.
-  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(element); }), 3);
-  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(std::move(element)); }), 1);
-  // A temporary's two strings, made once, and the entry.
+  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(element); }), 3)
+      << "pushing an lvalue copies its two strings once and makes one list entry";
+  EXPECT_EQ(test_support::allocations_made_by([&] { stack.push(std::move(element)); }), 1)
+      << "pushing a moved element copies nothing and makes one list entry";
   EXPECT_EQ(test_support::allocations_made_by(
                 [&] { stack.push(ScopeElement("class " + kLong, "ScopeStack " + kLong)); }),
-            2 + 1);
+            2 + 1)
+      << "pushing a temporary makes its two strings once and one list entry";
   const std::string bottom = "\n  (namespace " + kLong + ",Orvanel " + kLong + ")";
   EXPECT_EQ(shown(stack), bottom + bottom + "\n  (class " + kLong + ",ScopeStack " + kLong + ")");
 }
@@ -63,11 +66,12 @@ TEST(ScopeElementAllocationTest, ConstructorMovesItsStringsIn) {
   std::string name = "Orvanel " + kLong;
   std::vector<ScopeElement> elements;
   elements.reserve(2);
-  // Each lvalue copied once, into the parameter; rvalues not at all.
-  EXPECT_EQ(test_support::allocations_made_by([&] { elements.emplace_back(type, name); }), 2);
+  EXPECT_EQ(test_support::allocations_made_by([&] { elements.emplace_back(type, name); }), 2)
+      << "lvalue strings are copied once each, into the parameters";
   EXPECT_EQ(test_support::allocations_made_by(
                 [&] { elements.emplace_back(std::move(type), std::move(name)); }),
-            0);
+            0)
+      << "rvalue strings are moved all the way in, never copied";
   const std::string text = "(namespace " + kLong + ",Orvanel " + kLong + ")";
   EXPECT_EQ(elements.front().to_text(), text);
   EXPECT_EQ(elements.back().to_text(), text);

@@ -48,9 +48,9 @@ TEST(ScopeStackTest, ShowsOneLinePerElementBottomFirst) {
     std::string output;
   };
   const Case cases[] = {
-      {"empty", {}, "\n  ScopeStack is empty"},
-      {"one", {{"class", "ScopeStack"}}, "\n  (class,ScopeStack)"},
-      {"two",
+      {"an empty stack shows a line that says so", {}, "\n  ScopeStack is empty"},
+      {"one element shows as one line", {{"class", "ScopeStack"}}, "\n  (class,ScopeStack)"},
+      {"two show bottom first",
        {{"namespace", "Orvanel"}, {"class", "ScopeStack"}},
        "\n  (namespace,Orvanel)\n  (class,ScopeStack)"},
       {"deep, never indented further",
@@ -60,8 +60,7 @@ TEST(ScopeStackTest, ShowsOneLinePerElementBottomFirst) {
       {"empty fields", {{"", ""}}, "\n  (,)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(shown(stack_of(c.pushed)), c.output);
+    EXPECT_EQ(shown(stack_of(c.pushed)), c.output) << c.what;
   }
 }
 

@@ -101,7 +101,8 @@ TEST(LocalClockTest, RefusesAMomentThatTheRecordCannotHold) {
   };
   for (const std::time_t seconds : cases) {
     SCOPED_TRACE(seconds);
-    EXPECT_THROW(static_cast<void>(local_reading_of(seconds, 0)), std::range_error);
+    EXPECT_THROW(static_cast<void>(local_reading_of(seconds, 0)), std::range_error)
+        << "a moment whose local year the clock record cannot hold must be refused";
   }
 }
 

@@ -24,18 +24,20 @@ std::string to_padded_text(const std::uint16_t& value) {
   return text.str();
 }
 
-std::string format_time_stamp(const SYSTEMTIME& reading) {
-  std::string stamp = to_padded_text(reading.wMonth) + "/";
-  stamp.append(to_padded_text(reading.wDay) + "/");
-  stamp.append(to_padded_text(reading.wYear) + " ");
-  stamp.append(to_padded_text(reading.wHour) + ":");
-  stamp.append(to_padded_text(reading.wMinute) + ":");
-  stamp.append(to_padded_text(reading.wSecond) + " ");
+std::string format_time_stamp(const CalendarFields& fields) {
+  std::string stamp = to_padded_text(fields.month) + "/";
+  stamp.append(to_padded_text(fields.day) + "/");
+  stamp.append(to_padded_text(fields.year) + " ");
+  stamp.append(to_padded_text(fields.hour) + ":");
+  stamp.append(to_padded_text(fields.minute) + ":");
+  stamp.append(to_padded_text(fields.second) + " ");
   return stamp;
 }
 
 std::string time_stamp() {
   SYSTEMTIME reading{};
   GetLocalTime(&reading);
-  return format_time_stamp(reading);
+  // The day of the week and the milliseconds are never shown.
+  return format_time_stamp({reading.wYear, reading.wMonth, reading.wDay, reading.wHour,
+                            reading.wMinute, reading.wSecond});
 }

@@ -4,10 +4,6 @@
 #include "allocation_failure.h"
 #include "time_stamp.h"
 
-// time_stamp.h leaves the clock layer out of a logger's reach: were local_clock.h (or <windows.h>)
-// included, this would redeclare its GetLocalTime as another kind of entity, and not compile.
-[[maybe_unused]] constexpr int GetLocalTime = 0;
-
 namespace {
 
 using test_support::allocations_made_by;

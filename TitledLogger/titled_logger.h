@@ -1,6 +1,7 @@
 // A log text that carries a title of its own.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <type_traits>
@@ -10,7 +11,8 @@
 // string's operations never replace it; the logger's own do: assigning another logger to it,
 // move-assigning it to another (which swaps the two titles), and swapping two loggers. Converted
 // to a plain std::string, a logger gives its text without its title. std::string has no virtual
-// destructor, so deleting a logger through a pointer to its base is undefined behaviour.
+// destructor, so deleting a logger through a pointer to its base, a std::unique_ptr<std::string>
+// among them, is undefined behaviour.
 //
 // What the string gives sees the text alone: loggers with one text and different titles compare
 // equal, so a std::set keeps one of them. This class defines no std::hash or std::formatter of its
@@ -29,7 +31,10 @@ class TitledLogger : public std::string {
   TitledLogger& operator=(const TitledLogger& other);
 
   // Swaps the two loggers' texts and titles, allocating nothing: `other` is left with this
-  // logger's old text and title.
+  // logger's old text and title. That is a departure from the rule that a logger's title never
+  // changes, a rule that leaves assignment open: this logger takes the other's title, as every
+  // assignment of a logger does, and `other` takes this one's old array, so that the move neither
+  // allocates nor throws (leaving `other` its own title would cost this logger a new array).
   TitledLogger& operator=(TitledLogger&& other) noexcept;
 
   // Swaps the two loggers' texts and titles, allocating nothing; `using std::swap; swap(a, b);`
@@ -45,15 +50,21 @@ class TitledLogger : public std::string {
 
   // Assigning a text (`logger = "text"`) replaces the text as the string's own assignment does,
   // and keeps the title. Without this, the declarations above would hide the string's assignments.
-  // The string's assignment of one char comes with them: `logger = 65` makes the text "A".
+  // They return the std::string&, not a TitledLogger&. The string's assignment of one char comes
+  // with them: `logger = 65` makes the text "A".
   using std::string::operator=;
 
   // A floating-point number would convert to that char as well, cut to an integer, and compile:
-  // `logger = 3.5` would make the text "\x03". This deleted assignment refuses every floating-point
-  // type instead; an integer is let through, since it may name a character.
+  // `logger = 3.5` would make the text "\x03". This deleted assignment refuses a floating-point
+  // number of every type in assignment; an integer is let through, since it may name a character.
+  // The string's other operations that take one char (`+=`, `push_back`, ...) still take it.
   // NOLINTNEXTLINE(modernize-type-traits): clang-tidy 19 takes this _v for the old spelling.
   template <typename Number, std::enable_if_t<std::is_floating_point_v<Number>, int> = 0>
   TitledLogger& operator=(Number) = delete;
+
+  // The string's assignment of a C string takes nullptr too, and reads through it (C++23 deletes
+  // that form of the string's own). Refused here, in every standard.
+  TitledLogger& operator=(std::nullptr_t) = delete;
 
   ~TitledLogger();
 

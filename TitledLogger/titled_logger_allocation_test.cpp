@@ -133,8 +133,9 @@ TEST(TitledLoggerAllocationTest, EveryTitleArrayIsReleasedOnce) {
     SCOPED_TRACE(c.what);
     const long live_before = allocation_counts().array_live;
     const ArrayTally tally = arrays_used_by(c.steps);
-    EXPECT_EQ(tally.news, c.arrays);
-    EXPECT_EQ(tally.deletes, c.arrays);
+    EXPECT_TRUE(tally.news == c.arrays && tally.deletes == c.arrays)
+        << c.what << ": " << c.arrays << " title array(s) must be made and released, but "
+        << tally.news << " were made and " << tally.deletes << " released";
     EXPECT_EQ(allocation_counts().array_live, live_before);
   }
 }
@@ -181,7 +182,10 @@ TEST(TitledLoggerAllocationTest, FailedAssignmentOrInsertionChangesNothing) {
   expect_every_allocation_failure_handled(
       [] { return TitledLogger("other title, also long enough"); },
       [&](TitledLogger& target) { target = source; },
-      [&](const TitledLogger& target) { EXPECT_EQ(inserted(target), target_before); });
+      [&](const TitledLogger& target) {
+        EXPECT_EQ(inserted(target), target_before)
+            << "a logger whose assignment failed must keep its text and title";
+      });
 
   const std::string before = inserted(with_text());
   expect_every_allocation_failure_handled(

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <set>
@@ -106,12 +107,37 @@ TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
 // floating-point number never does, and is refused.
 static_assert(std::is_assignable_v<TitledLogger&, int>);
 static_assert(std::is_assignable_v<TitledLogger&, char>);
-static_assert(std::is_assignable_v<TitledLogger&, const char*>);
+static_assert(std::is_assignable_v<TitledLogger&, const char*>,
+              "a text must be assignable to a logger, as to the string that it is");
 static_assert(std::is_assignable_v<TitledLogger&, const std::string&>);
 static_assert(!std::is_assignable_v<TitledLogger&, double>);
 static_assert(!std::is_assignable_v<TitledLogger&, float>);
 static_assert(!std::is_assignable_v<TitledLogger&, long double>);
 static_assert(std::is_assignable_v<std::string&, double>, "the string itself takes one");
+// A null pointer is no text: refused in assignment, where the string of C++17 and C++20 reads
+// through it.
+static_assert(!std::is_assignable_v<TitledLogger&, std::nullptr_t>);
+// Assigning a text is the string's own assignment, and gives back the string; assigning a logger
+// gives back the logger.
+static_assert(std::is_same_v<decltype(std::declval<TitledLogger&>() = "x"), std::string&>);
+static_assert(
+    std::is_same_v<decltype(std::declval<TitledLogger&>() = std::declval<const TitledLogger&>()),
+                   TitledLogger&>);
+// A pointer to the base takes a logger, and deletes it without its destructor.
+static_assert(std::is_convertible_v<std::unique_ptr<TitledLogger>, std::unique_ptr<std::string>>);
+static_assert(!std::has_virtual_destructor_v<std::string>);
+
+// The string's other operations of one char take a floating-point number as well, as the string's
+// own do.
+template <typename Logger, typename = void>
+struct PushesADouble : std::false_type {};
+template <typename Logger>
+struct PushesADouble<Logger, std::void_t<decltype(std::declval<Logger&>().push_back(66.2))>>
+    : std::true_type {};
+// That it converts is the point here.
+// NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions)
+static_assert(std::is_same_v<decltype(std::declval<TitledLogger&>() += 65.7), std::string&>);
+static_assert(PushesADouble<TitledLogger>::value);
 
 TEST(TitledLoggerTest, PlainStringTakesTheTextWithoutTheTitle) {
   TitledLogger logger(kLongTitle);
@@ -186,7 +212,7 @@ TEST(TitledLoggerTest, MadeFromAnRvalueTheLoggerIsACopy) {
   source.append(text);
   const TitledLogger made(std::move(source));
   // cppcheck-suppress accessMoved
-  EXPECT_EQ(source, text);
+  EXPECT_EQ(source, text) << "a logger made from an rvalue must leave its source's text as it was";
   EXPECT_EQ(source.title(), kLongTitle);
   EXPECT_EQ(inserted(made), kLongTitle + " " + text);
 }
@@ -212,7 +238,8 @@ TEST(TitledLoggerTest, StringOperationsSeeTheTextAlone) {
   TitledLogger same_text("another title");
   same_text.append("text a");
 
-  EXPECT_TRUE(a == same_text);
+  EXPECT_TRUE(a == same_text)
+      << "loggers with one text and different titles must compare equal, as their texts do";
   EXPECT_FALSE(a < same_text || same_text < a);
   EXPECT_EQ(std::set<TitledLogger>({a, same_text}).size(), 1U);
 

@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 
 #include "format_time_stamp.h"
-#include "local_clock.h"
 #include "time_stamp.h"
 
 namespace {
@@ -19,10 +18,9 @@ BENCHMARK(time_stamp_read_and_format);
 // The loop over `state` needs it modifiable; cppcheck does not see that through the library.
 // cppcheck-suppress constParameterCallback
 void time_stamp_format_only(benchmark::State& state) {
-  SYSTEMTIME reading{};
-  GetLocalTime(&reading);
+  const CalendarFields fields{2012, 7, 5, 9, 4, 3};
   for ([[maybe_unused]] auto _ : state) {
-    benchmark::DoNotOptimize(format_time_stamp(reading));
+    benchmark::DoNotOptimize(format_time_stamp(fields));
   }
 }
 BENCHMARK(time_stamp_format_only);

@@ -24,8 +24,8 @@ function(demos_add_shell_check name)
 endfunction()
 
 # The tree as git tracks it: its format, its shell scripts, the hosted workflow and its
-# rehearsal, the sources that choose a platform, the outputs that the README shows and the quotes
-# of its "Try it" lines, and the list of presets that CI runs; and the hand-made checks seen to
+# rehearsal, the sources that choose a platform, the outputs that the READMEs show and the quotes
+# of their "Try it"s, and the list of presets that CI runs; and the hand-made checks seen to
 # refuse their stand-ins.
 function(demos_add_tree_checks)
   find_program(DEMOS_BASH bash REQUIRED)
@@ -43,9 +43,9 @@ function(demos_add_tree_checks)
   demos_add_shell_check(shellcheck tracked_shellcheck "${DEMOS_SHELLCHECK}")
   demos_add_shell_check(platform_choosers tracked_platform_choosers)
   demos_add_shell_check(documented_outputs tracked_documented_outputs)
-  # Each lesson's "Try it" quotes what its experiment holds the test to.
+  # Each lesson's "Try it", in every README, quotes what its experiment holds the test to.
   demos_add_tree_check(
-    lesson_experiments "${CMAKE_COMMAND}" "-DMARKDOWN=${PROJECT_SOURCE_DIR}/README.md"
+    lesson_experiments "${CMAKE_COMMAND}" "-DGIT=${GIT_EXECUTABLE}" "-DTOP=${PROJECT_SOURCE_DIR}"
     "-DEXPERIMENTS=${PROJECT_SOURCE_DIR}/experiments" -P
     "${PROJECT_SOURCE_DIR}/cmake/check_lesson_experiments.cmake")
   # The presets that CI runs here, read from CMakePresets.json as .ci/run reads them: CMake hides
