@@ -273,5 +273,6 @@ if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
 list(LENGTH tried tries)
+list(JOIN markdowns ", " read)
 message(STATUS "${tries} lessons' experiments, ${quotes} quoted texts, each one that the patch "
-               "holds, in every tracked README: ${markdowns}")
+               "holds, in every tracked README: ${read}")
