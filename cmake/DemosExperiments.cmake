@@ -31,9 +31,11 @@ function(demos_experiment_patches var folder project)
   set(problems "")
   foreach(patch IN LISTS patches)
     demos_read_experiment("${patch}")
-    if(NOT experiment_workflow STREQUAL "" AND NOT experiment_workflow IN_LIST workflows)
-      list(APPEND experiment_problems "no workflow preset is named '${experiment_workflow}'")
-    endif()
+    foreach(workflow IN LISTS experiment_workflows)
+      if(NOT workflow IN_LIST workflows)
+        list(APPEND experiment_problems "no workflow preset is named '${workflow}'")
+      endif()
+    endforeach()
     foreach(problem IN LISTS experiment_problems)
       list(APPEND problems "${patch}: ${problem}")
     endforeach()
@@ -94,6 +96,7 @@ foreach(patch IN LISTS patches)
   cmake_path(GET patch STEM name)
   add_test(NAME experiment_runner.${name}
            COMMAND "${CMAKE_COMMAND}" "-DPATCH=${patch}" "-DSOURCE=${cases}/stand-in"
+                   "-DSOURCE_BUILDS=${cases}/stand-in-builds"
                    "-DWORK=${PROJECT_BINARY_DIR}/runner/${name}" "-DGIT=${GIT_EXECUTABLE}"
                    "-DCCACHE=${DEMOS_CCACHE_EXECUTABLE}"
                    "-DCCACHE_DIR=${DEMOS_EXPERIMENTS_CCACHE_DIR}"
