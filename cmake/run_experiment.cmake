@@ -163,7 +163,7 @@ macro(demos_read_junit file)
       endif()
       string(APPEND message "\n${out}")
       foreach(entity IN ITEMS "lt|<" "gt|>" "quot|\"" "apos|'" "amp|&")
-        string(REPLACE "|" ";" entity "${entity}")  # its own semicolon is kept as above
+        string(REPLACE "|" ";" entity "${entity}")
         list(GET entity 0 entity_name)
         list(GET entity 1 entity_text)
         string(REPLACE "&${entity_name}${semicolon}" "${entity_text}" message "${message}")
