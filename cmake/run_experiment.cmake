@@ -175,21 +175,20 @@ macro(demos_read_junit file)
   endforeach()
 endmacro()
 
-# The tests that fail in SOURCE's own build of a configure preset, as its last test run left them
-# (CI runs every other workflow before the experiments): a failure there is that gate's own, and
-# reported by it.
-function(demos_failing_in_source configure var)
-  set(log "${SOURCE_BUILDS}/${configure}/Testing/Temporary/LastTestsFailed.log")
-  set(names "")
-  if(EXISTS "${log}")
-    file(STRINGS "${log}" lines)
-    foreach(line IN LISTS lines)
-      if(line MATCHES "^[0-9]+:(.+)$")
-        list(APPEND names "${CMAKE_MATCH_1}")
-      endif()
-    endforeach()
-  endif()
-  set(${var} "${names}" PARENT_SCOPE)
+# The tests that failed in SOURCE's own build of the workflow, as the JUnit files of its last run
+# of each test step hold them (CI runs every other workflow before the experiments; CTest's own
+# LastTestsFailed.log would do, but stays behind when a later run passes): a failure there is that
+# gate's own, and reported by it.
+function(demos_failing_in_source var)
+  set(ran "")
+  set(failed "")
+  foreach(test_preset IN LISTS test_presets)
+    set(junit "${SOURCE_BUILDS}/${configure_preset}/Testing/${test_preset}.junit.xml")
+    if(EXISTS "${junit}")
+      demos_read_junit("${junit}")
+    endif()
+  endforeach()
+  set(${var} "${failed}" PARENT_SCOPE)
 endfunction()
 
 set(differences "")
@@ -343,7 +342,7 @@ foreach(workflow IN LISTS experiment_workflows)
   # Where all that differed here is tests that failed, unnamed, and fail in the source's own build
   # as well, it is their gate that failed: it reports itself, and this says so in one line.
   if(NOT differences STREQUAL differences_before AND unnamed)
-    demos_failing_in_source("${configure_preset}" failing_there)
+    demos_failing_in_source(failing_there)
     set(only_those TRUE)
     foreach(test IN LISTS unnamed)
       if(NOT test IN_LIST failing_there)
