@@ -202,28 +202,6 @@ rehearsal_comparison() { # <workflow>
   echo "the linux job of $1 is the one that .ci/rehearse-linux-job runs"
 }
 
-# The rehearsal of the linux job refuses the committed workflow changed by a sed script, with the
-# line of the difference or the part of it that names no temporary path
-# (`.ci/rehearse-linux-job --compare`).
-refuses_changed_job() { # <sed script> <line of the difference that the refusal must show>
-  local work status=0
-  work=$(mktemp -d)
-  sed "$1" .github/workflows/ci.yml >"$work/changed.yml"
-  if cmp -s .github/workflows/ci.yml "$work/changed.yml"; then
-    echo "'$1' changes nothing in .github/workflows/ci.yml"
-    status=1
-  elif .ci/rehearse-linux-job --compare "$work/changed.yml" >"$work/said" 2>&1 ||
-    ! grep -qF -- "$2" "$work/said"; then
-    echo "the rehearsal did not refuse the linux job changed by '$1' with '$2':"
-    cat "$work/said"
-    status=1
-  else
-    echo "the rehearsal refused the linux job changed by '$1' with '$2'"
-  fi
-  rm -rf "$work"
-  return "$status"
-}
-
 # Run as a script, it runs the function that its first argument names with the others.
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
   set -uo pipefail

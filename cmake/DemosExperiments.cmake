@@ -9,6 +9,13 @@ include(experiment_header)
 set(DEMOS_EXPERIMENT_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/run_experiment.cmake")
 # A longer limit than any workflow preset takes here on a shared machine, for its whole build.
 set(DEMOS_TIMEOUT_EXPERIMENT 1800)
+# What a workflow took in one experiment, in seconds, as measured on CI's machine with a warm cache,
+# where it is not about 10 (the checks, test, libcxx, mingw).
+set(DEMOS_EXPERIMENT_SECONDS_ci-clang 65)
+set(DEMOS_EXPERIMENT_SECONDS_ci-gcc 45)
+set(DEMOS_EXPERIMENT_SECONDS_coverage 35)
+set(DEMOS_EXPERIMENT_SECONDS_ci-clang-release 25)
+set(DEMOS_EXPERIMENT_SECONDS_ci-gcc-cxx20 20)
 # One cache for every copy (see run_experiment.cmake).
 set(DEMOS_EXPERIMENTS_CCACHE_DIR "${PROJECT_BINARY_DIR}/ccache")
 
@@ -31,9 +38,11 @@ function(demos_experiment_patches var folder project)
   set(problems "")
   foreach(patch IN LISTS patches)
     demos_read_experiment("${patch}")
-    if(NOT experiment_workflow STREQUAL "" AND NOT experiment_workflow IN_LIST workflows)
-      list(APPEND experiment_problems "no workflow preset is named '${experiment_workflow}'")
-    endif()
+    foreach(workflow IN LISTS experiment_workflows)
+      if(NOT workflow IN_LIST workflows)
+        list(APPEND experiment_problems "no workflow preset is named '${workflow}'")
+      endif()
+    endforeach()
     foreach(problem IN LISTS experiment_problems)
       list(APPEND problems "${patch}: ${problem}")
     endforeach()
@@ -83,7 +92,17 @@ foreach(patch IN LISTS patches)
                    "-DWORK=${PROJECT_BINARY_DIR}/work/${name}" "-DGIT=${GIT_EXECUTABLE}"
                    "-DCCACHE=${DEMOS_CCACHE_EXECUTABLE}"
                    "-DCCACHE_DIR=${DEMOS_EXPERIMENTS_CCACHE_DIR}" -P "${DEMOS_EXPERIMENT_SCRIPT}")
-  set_tests_properties(experiment.${name} PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_EXPERIMENT})
+  # The longest first, so that none starts last beside idle slots: CTest runs tests by COST until
+  # its own record of their times (CTestCostData.txt) takes over, which a fresh clone has not.
+  set(cost 0)
+  foreach(workflow IN LISTS experiment_workflows)
+    set(seconds 10)
+    if(DEFINED DEMOS_EXPERIMENT_SECONDS_${workflow})
+      set(seconds ${DEMOS_EXPERIMENT_SECONDS_${workflow}})
+    endif()
+    math(EXPR cost "${cost} + ${seconds}")
+  endforeach()
+  set_tests_properties(experiment.${name} PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_EXPERIMENT} COST ${cost})
 endforeach()
 
 # The runner's own cases (testing/check_experiment_case.cmake): each must be refused with the
@@ -94,6 +113,7 @@ foreach(patch IN LISTS patches)
   cmake_path(GET patch STEM name)
   add_test(NAME experiment_runner.${name}
            COMMAND "${CMAKE_COMMAND}" "-DPATCH=${patch}" "-DSOURCE=${cases}/stand-in"
+                   "-DSOURCE_BUILDS=${cases}/stand-in-builds"
                    "-DWORK=${PROJECT_BINARY_DIR}/runner/${name}" "-DGIT=${GIT_EXECUTABLE}"
                    "-DCCACHE=${DEMOS_CCACHE_EXECUTABLE}"
                    "-DCCACHE_DIR=${DEMOS_EXPERIMENTS_CCACHE_DIR}"

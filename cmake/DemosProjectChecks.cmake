@@ -58,55 +58,13 @@ function(demos_add_tree_checks)
   set_tests_properties(workflow_lint.packages PROPERTIES FIXTURES_SETUP demos_workflow_lint)
   demos_add_shell_check(workflow_lint tracked_workflow_lint "${DEMOS_NODE}")
   set_tests_properties(workflow_lint PROPERTIES FIXTURES_REQUIRED demos_workflow_lint)
-  # Each broken workflow must give the finding that its first line names.
-  set(label "# Finding expected: ")
-  file(GLOB broken_workflows "${PROJECT_SOURCE_DIR}/.ci/workflow-lint/broken/*.yml")
-  if(NOT broken_workflows)
-    message(FATAL_ERROR "no broken workflow in .ci/workflow-lint/broken/: the linter would never "
-                        "be seen to fail")
-  endif()
-  foreach(workflow IN LISTS broken_workflows)
-    file(STRINGS "${workflow}" first LIMIT_COUNT 1)
-    string(FIND "${first}" "${label}" at)
-    string(LENGTH "${label}" length)
-    string(SUBSTRING "${first}" ${length} -1 finding)
-    if(NOT at EQUAL 0 OR finding STREQUAL "")
-      message(FATAL_ERROR "${workflow} names no finding on its first line ('${label}<text>')")
-    endif()
-    cmake_path(GET workflow STEM name)
-    demos_add_tree_check(
-      workflow_lint.broken.${name}
-      "${CMAKE_COMMAND}" -DOUTCOME=fails "-DMESSAGE=${finding}" -P "${DEMOS_CHECK_CASE_SCRIPT}"
-      -- "${DEMOS_NODE}" .ci/workflow-lint/check.mjs "${workflow}")
-    set_tests_properties(workflow_lint.broken.${name} PROPERTIES FIXTURES_REQUIRED
-                                                                 demos_workflow_lint)
-  endforeach()
-
+  # What the linter finds, and what the rehearsal's comparison refuses, are shown by experiments:
+  # workflow-lint, workflow-lint-findings, rehearsal-comparison, rehearsal-no-linux-job,
+  # rehearsal-empty-workflow, rehearsal-no-steps.
   # The linux job of the hosted workflow is the one that its rehearsal runs, and a job changed in
   # its steps or in what it inherits from the workflow is refused with the line that differs.
   demos_add_shell_check(rehearsal_comparison rehearsal_comparison .github/workflows/ci.yml)
-  demos_add_shell_check(rehearsal_comparison.refuses.changed_step refuses_changed_job
-                        "s|run: bash .ci/run$|& --quick|" "+      run: bash .ci/run --quick")
-  demos_add_shell_check(rehearsal_comparison.refuses.workflow_env refuses_changed_job
-                        "/^permissions:/i env:\\n  CXX: clang++" "+env:")
-  demos_add_shell_check(
-    rehearsal_comparison.refuses.workflow_defaults refuses_changed_job
-    "/^permissions:/i defaults:\\n  run:\\n    working-directory: build" "+defaults:")
-  # And a workflow that holds no linux job to compare, an empty one, or a job without steps.
-  demos_add_shell_check(rehearsal_comparison.refuses.no_linux_job refuses_changed_job
-                        "s/^  linux:/  linus:/" "has no linux job")
-  demos_add_shell_check(rehearsal_comparison.refuses.empty_workflow refuses_changed_job d
-                        "has no linux job")
-  demos_add_shell_check(
-    rehearsal_comparison.refuses.no_steps refuses_changed_job
-    "/^  linux:/,/^  macos:/{/^      /d}"
-    "has no steps")
-  set_tests_properties(
-    rehearsal_comparison rehearsal_comparison.refuses.changed_step
-    rehearsal_comparison.refuses.workflow_env rehearsal_comparison.refuses.workflow_defaults
-    rehearsal_comparison.refuses.no_linux_job rehearsal_comparison.refuses.empty_workflow
-    rehearsal_comparison.refuses.no_steps
-    PROPERTIES FIXTURES_REQUIRED demos_workflow_lint)
+  set_tests_properties(rehearsal_comparison PROPERTIES FIXTURES_REQUIRED demos_workflow_lint)
 
   # The hand-made checks of .ci/checks.sh and the runner of the documents' commands refuse their
   # stand-ins.

@@ -1,4 +1,5 @@
-# The tests of the check scripts themselves. Each case runs one script on a stand-in
+# The tests of the check scripts themselves, for what no experiment shows: a condition that an
+# experiment trips is left to it (experiments/*.patch). Each case runs one script on a stand-in
 # (program_stand_in.sh, or strace_stand_in.sh for strace) that breaks exactly one thing the script
 # looks at, and expects the script to fail with that thing's message; a passing case beside them
 # shows that the same stand-in, unbroken, passes. The branches that only another platform takes
@@ -86,8 +87,6 @@ demos_add_check_case(output.exit_code "${script}" fails "exit code is '2', expec
   STAND_IN ${lf} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} ${expect_lf})
 demos_add_check_case(output.standard_error "${script}" fails "standard error is not empty"
   STAND_IN ${lf} DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} ${expect_lf})
-demos_add_check_case(output.bytes "${script}" fails "standard output differs"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/other.txt ARGS ${stand_in} ${expect_lf})
 demos_add_check_case(output.emulator "${script}" passes ""
   STAND_IN ${lf} ARGS ${behind_sh} ${expect_lf})
 demos_add_check_case(output.missing_emulator "${script}" skips
@@ -142,12 +141,6 @@ demos_add_check_case(allocation_failures.normal_error "${script}" fails "not the
 demos_add_check_case(allocation_failures.count_unknown "${script}" fails
   "could not tell how much it had written"
   STAND_IN ${three} DEMOS_STAND_IN_REPORTED=-1 ARGS ${stand_in} ${named})
-demos_add_check_case(allocation_failures.bytes_lost "${script}" fails
-  "3 bytes had been written before the failure, but only 0 reached standard output"
-  STAND_IN ${three} DEMOS_STAND_IN_REPORTED=3 ARGS ${stand_in} ${named})
-demos_add_check_case(allocation_failures.wrong_start "${script}" fails
-  "what was written before the failure is not the start of the expected output"
-  STAND_IN ${three} DEMOS_STAND_IN_FIRST_BYTE=X ARGS ${stand_in} ${named})
 demos_add_check_case(allocation_failures.caught_exit_code "${script}" fails "exit code '2', expected 1"
   STAND_IN ${catching} DEMOS_STAND_IN_FAILURE_EXIT=2 ARGS ${stand_in} ${caught})
 demos_add_check_case(allocation_failures.caught_error "${script}" fails "standard error is not empty"
@@ -204,8 +197,6 @@ demos_add_check_case(single_write.failing "${script}" fails "the traced run fail
 demos_add_check_case(single_write.silent "${script}" fails "the traced run failed"
   STAND_IN DEMOS_STRACE_STAND_IN=silent
   ARGS ${traced} "-DWORK=${samples}/single_write.failing.work")
-demos_add_check_case(single_write.file "${script}" fails "standard output in a file: 2 writes"
-  STAND_IN DEMOS_STRACE_STAND_IN=writes:2:1 ARGS ${traced})
 demos_add_check_case(single_write.pipe "${script}" fails "standard output in a pipe: 2 writes"
   STAND_IN DEMOS_STRACE_STAND_IN=writes:1:2 ARGS ${traced})
 # The silent run, in the failing one's WORK, finds the trace that it left behind, and must not take
@@ -223,8 +214,6 @@ demos_add_check_case(write_error.exit_code "${script}" fails "exit code '2'"
   STAND_IN ${failed_write} DEMOS_STAND_IN_EXIT=2 ARGS ${stand_in} ${write_error})
 demos_add_check_case(write_error.message "${script}" fails "standard error 'noise"
   STAND_IN DEMOS_STAND_IN_EXIT=1 DEMOS_STAND_IN_ERROR=${noise} ARGS ${stand_in} ${write_error})
-demos_add_check_case(write_error.no_reason "${script}" fails "standard error 'Stand: write error"
-  STAND_IN ${short_write} ARGS ${stand_in} ${write_error})
 demos_add_check_case(write_error.no_reason_under_emulator "${script}" passes ""
   STAND_IN ${short_write} ARGS ${behind_sh} ${write_error})
 
@@ -243,9 +232,6 @@ demos_add_check_case(terminate.emulator "${script}" passes ""
 demos_add_check_case(terminate.argument "${script}" passes ""
   STAND_IN ${named_end} DEMOS_STAND_IN_ECHO=1
   ARGS ${stand_in} -DEXPECT=terminate "-DARGUMENT=written before the throw" -DUNCAUGHT_NAMED=ON)
-demos_add_check_case(terminate.mark "${script}" fails "standard output is 'noise"
-  STAND_IN ${named_end} DEMOS_STAND_IN_OUTPUT=${noise}
-  ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.ended_normally "${script}" fails "the run ended normally"
   STAND_IN ${named_end} DEMOS_STAND_IN_EXIT=0 ARGS ${stand_in} ${terminate} -DUNCAUGHT_NAMED=ON)
 demos_add_check_case(terminate.unnamed "${script}" fails "no report of the uncaught exception"
@@ -329,7 +315,6 @@ set(dll_lines "\tDLL Name: KERNEL32.dll\n\t  1234  GetLocalTime\n\tDLL Name: msv
 set(crt_line "\tDLL Name: api-ms-win-crt-runtime-l1-1-0.dll\n")
 demos_write_samples(.imports
   "windows|${dll_lines}${crt_line}"
-  "libstdcxx|${dll_lines}\tDLL Name: libstdc++-6.dll\n"
   "near_dlls|\tDLL Name: KERNEL32.dll\n\tDLL Name: mykernel32.dll\n\tDLL Name: msvcrt.dll.1\n"
   "longer_name|\tDLL Name: KERNEL32.dll\n\t  1235  GetLocalTimeEx\n"
   "prefixed_name|\tDLL Name: KERNEL32.dll\n\t  1236  NtGetLocalTime\n"
@@ -342,15 +327,10 @@ set(windows DEMOS_STAND_IN_OUTPUT=${samples}/windows.imports)
 demos_add_check_case(imports.passes "${script}" passes
   "Stand.exe imports from KERNEL32.dll, msvcrt.dll, api-ms-win-crt-runtime-l1-1-0.dll only, and 1 declared functions"
   STAND_IN ${windows} ARGS ${objdump} ${local_time})
-demos_add_check_case(imports.other_dll "${script}" fails
-  "needs libstdc++-6.dll, which Windows does not have"
-  STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/libstdcxx.imports ARGS ${objdump} ${no_functions})
 demos_add_check_case(imports.dll_name_start "${script}" fails "needs mykernel32.dll"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump} ${no_functions})
 demos_add_check_case(imports.dll_name_end "${script}" fails "needs msvcrt.dll.1"
   STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/near_dlls.imports ARGS ${objdump} ${no_functions})
-demos_add_check_case(imports.function "${script}" fails "does not import GetSystemTime"
-  STAND_IN ${windows} ARGS ${objdump} "-DFUNCTIONS=GetLocalTime|GetSystemTime" -DDECLARED_COUNT=2)
 foreach(name IN ITEMS longer_name prefixed_name)
   demos_add_check_case(imports.${name} "${script}" fails "does not import GetLocalTime"
     STAND_IN DEMOS_STAND_IN_OUTPUT=${samples}/${name}.imports ARGS ${objdump} ${local_time})
@@ -361,11 +341,6 @@ demos_add_check_case(imports.unreadable "${script}" fails "could not read Stand.
   STAND_IN ${windows} DEMOS_STAND_IN_EXIT=1 ARGS ${objdump} ${no_functions})
 # The functions that the program declared, lost on the way to the check: none given where one was
 # declared, the argument or the count not given at all, and an empty name among them.
-demos_add_check_case(imports.functions_lost "${script}" fails
-  "given 0 functions to look for, but the program declared 1: Stand.exe ('')"
-  STAND_IN ${windows} ARGS ${objdump} -DFUNCTIONS= -DDECLARED_COUNT=1)
-demos_add_check_case(imports.functions_not_given "${script}" fails
-  "not told which functions to look for" STAND_IN ${windows} ARGS ${objdump} -DDECLARED_COUNT=1)
 demos_add_check_case(imports.count_not_given "${script}" fails
   "not told which functions to look for" STAND_IN ${windows} ARGS ${objdump} -DFUNCTIONS=GetLocalTime)
 demos_add_check_case(imports.empty_name "${script}" fails "an empty name among the functions"
@@ -414,21 +389,16 @@ demos_add_check_case(standard.empty "${script}" fails "no compile command in ${s
 demos_write_samples(.json
   "labelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Kovra\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]},{\"name\":\"top\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b\"}]}]}"
   "mislabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Dunov\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}"
-  "unlabelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]}]}"
   "no_tests|{\"tests\":[]}")
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_labels.cmake")
 demos_add_check_case(labels.passes "${script}" passes "1 tests carry the label of their folder"
   ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/labelled.json")
 demos_add_check_case(labels.mislabelled "${script}" fails "a, registered in Kovra/, is not labelled Kovra"
   ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/mislabelled.json")
-demos_add_check_case(labels.unlabelled "${script}" fails "a, registered in Kovra/, is not labelled Kovra"
-  ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/unlabelled.json")
 demos_add_check_case(labels.folder_without_tests "${script}" fails "no test is registered in Dunov/"
   ARGS -DBUILD=/b "-DFOLDERS=Kovra|Dunov" "-DJSON=${samples}/labelled.json")
 demos_add_check_case(labels.no_tree "${script}" fails "ctest could not list the tests"
   ARGS "-DBUILD=${samples}/missing" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
-demos_add_check_case(labels.no_folders "${script}" fails "no folder given to check the labels"
-  ARGS -DBUILD=/b -DFOLDERS= "-DJSON=${samples}/labelled.json")
 demos_add_check_case(labels.no_tests "${script}" fails "ctest lists no test in /b"
   ARGS -DBUILD=/b -DFOLDERS=Kovra "-DJSON=${samples}/no_tests.json")
 # The real listing of a tree that has no test: what ctest reports is read, not a file.
@@ -437,13 +407,10 @@ file(WRITE "${samples}/testless/CTestTestfile.cmake" "")
 demos_add_check_case(labels.no_tests_listed_by_ctest "${script}" fails "ctest lists no test in ${samples}/testless"
   ARGS "-DBUILD=${samples}/testless" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
 
-# Install check, on stand-ins of a build tree whose cmake_install.cmake installs one file, or none.
-foreach(tree IN ITEMS one_file nothing)
-  file(MAKE_DIRECTORY "${samples}/install_${tree}")
-endforeach()
+# Install check, on a stand-in of a build tree whose cmake_install.cmake installs one file.
+file(MAKE_DIRECTORY "${samples}/install_one_file")
 file(WRITE "${samples}/install_one_file/cmake_install.cmake"
   "file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\" TYPE PROGRAM FILES \"${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh\")\n")
-file(WRITE "${samples}/install_nothing/cmake_install.cmake" "")
 set(script "${PROJECT_SOURCE_DIR}/cmake/install_staging.cmake")
 set(one_file "-DBUILD=${samples}/install_one_file")
 demos_add_check_case(install.passes "${script}" passes "holds the 1 programs and nothing else"
@@ -452,14 +419,8 @@ demos_add_check_case(install.passes "${script}" passes "holds the 1 programs and
 demos_add_check_case(install.missing "${script}" fails "not installed: bin/Other"
   ARGS ${one_file} "-DSTAGING=${samples}/install.missing.staging"
   "-DEXPECTED_FILES=bin/program_stand_in.sh|bin/Other")
-demos_add_check_case(install.extra "${script}" fails
-  "installed but not a program: bin/program_stand_in.sh"
-  ARGS ${one_file} "-DSTAGING=${samples}/install.extra.staging" -DEXPECTED_FILES=bin/Other)
 demos_add_check_case(install.nothing_expected "${script}" fails "no file is expected in"
   ARGS ${one_file} "-DSTAGING=${samples}/install.nothing_expected.staging" -DEXPECTED_FILES=)
-demos_add_check_case(install.nothing_installed "${script}" fails "nothing was installed"
-  ARGS "-DBUILD=${samples}/install_nothing" "-DSTAGING=${samples}/install.nothing_installed.staging"
-  -DEXPECTED_FILES=bin/program_stand_in.sh)
 
 # Coverage: the report must name every product source, and the reset must empty a build tree of
 # its counts. The count to remove is made before the case that removes it.
@@ -469,9 +430,6 @@ demos_write_samples(.json
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_coverage_sources.cmake")
 demos_add_check_case(coverage.passes "${script}" passes "the report names each of the 2 product sources"
   ARGS "-DSUMMARY=${samples}/summary.json" "-DSOURCES=Kovra/main.cpp|Kovra/scope_stack.cpp")
-demos_add_check_case(coverage.source_left_out "${script}" fails
-  "gcovr's report leaves out product sources: Dunov/matrix.cpp"
-  ARGS "-DSUMMARY=${samples}/summary.json" "-DSOURCES=Kovra/main.cpp|Dunov/matrix.cpp")
 demos_add_check_case(coverage.empty_report "${script}" fails
   "gcovr's report leaves out product sources: Kovra/main.cpp"
   ARGS "-DSUMMARY=${samples}/summary_empty.json" -DSOURCES=Kovra/main.cpp)

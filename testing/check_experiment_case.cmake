@@ -6,7 +6,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/../cmake/experiment_header.cmake")
 
 demos_read_experiment("${PATCH}")
 set(arguments "")
-foreach(var IN ITEMS PATCH SOURCE WORK GIT CCACHE CCACHE_DIR)
+foreach(var IN ITEMS PATCH SOURCE SOURCE_BUILDS WORK GIT CCACHE CCACHE_DIR)
   list(APPEND arguments "-D${var}=${${var}}")
 endforeach()
 execute_process(
