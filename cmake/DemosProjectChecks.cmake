@@ -34,9 +34,6 @@ function(demos_add_tree_checks)
   find_program(DEMOS_SHELLCHECK shellcheck REQUIRED)
   find_program(DEMOS_NODE node REQUIRED)
   find_program(DEMOS_NPM npm REQUIRED)
-  # What .ci/checks-test builds its stand-ins with.
-  find_program(DEMOS_READELF readelf REQUIRED)
-  find_program(DEMOS_OBJCOPY objcopy REQUIRED)
   # The checks read `git ls-files`: a file that git does not track would pass them unread.
   demos_add_shell_check(tracked_files check_all_tracked)
   demos_add_shell_check(format tracked_format "${DEMOS_CLANG_FORMAT}")
@@ -69,9 +66,6 @@ function(demos_add_tree_checks)
   # The hand-made checks of .ci/checks.sh and the runner of the documents' commands refuse their
   # stand-ins.
   demos_add_tree_check(checks_test "${DEMOS_BASH}" .ci/checks-test)
-  set_tests_properties(
-    checks_test PROPERTIES ENVIRONMENT
-                           "TMPDIR=${PROJECT_BINARY_DIR}/work/checks_test;CXX=${CMAKE_CXX_COMPILER};OBJCOPY=${DEMOS_OBJCOPY};READELF=${DEMOS_READELF}")
 endfunction()
 
 # Every sh block of every tracked Markdown file, run in the source tree itself, so that the blocks

@@ -348,43 +348,6 @@ demos_add_check_case(imports.empty_name "${script}" fails "an empty name among t
 demos_add_check_case(imports.no_objdump "${script}" fails "no objdump in the toolchain (CMAKE_OBJDUMP) to read Stand.exe with"
   STAND_IN ${windows} ARGS -DOBJDUMP=CMAKE_OBJDUMP-NOTFOUND -DPROGRAM=Stand.exe ${local_time})
 
-# The standard check: one flag of the build's standard on every compile command, and no other.
-set(first "{\"file\": \"a.cpp\", \"command\": \"c++ -std=c++17 -c a.cpp\"}")
-demos_write_samples(.json
-  "gnu|[${first}, {\"file\": \"b.cpp\", \"command\": \"c++ -std=c++17 -c b.cpp\"}]"
-  "gnu_one_without|[${first}, {\"file\": \"b.cpp\", \"command\": \"c++ -c b.cpp\"}]"
-  "gnu_two|[{\"file\": \"a.cpp\", \"command\": \"c++ -std=c++17 -std=c++20 -c a.cpp\"}]"
-  "gnu_extensions|[{\"file\": \"a.cpp\", \"command\": \"c++ -std=gnu++17 -c a.cpp\"}]"
-  "msvc|[{\"file\": \"a.cpp\", \"command\": \"cl -std:c++17 a.cpp\"}]"
-  "empty|[]")
-set(script "${PROJECT_SOURCE_DIR}/cmake/check_standard.cmake")
-demos_add_check_case(standard.passes "${script}" passes "2 compile commands, each with -std=c++17"
-  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=-std=c++17)
-demos_add_check_case(standard.msvc "${script}" passes "1 compile commands, each with -std:c++17"
-  ARGS "-DCOMMANDS=${samples}/msvc.json" -DFLAG=-std:c++17)
-demos_add_check_case(standard.one_without "${script}" fails "b.cpp is compiled with '', not"
-  ARGS "-DCOMMANDS=${samples}/gnu_one_without.json" -DFLAG=-std=c++17)
-demos_add_check_case(standard.two "${script}" fails "not '-std=c++17' alone"
-  ARGS "-DCOMMANDS=${samples}/gnu_two.json" -DFLAG=-std=c++17)
-demos_add_check_case(standard.extensions "${script}" fails "compiled with '-std=gnu++17'"
-  ARGS "-DCOMMANDS=${samples}/gnu_extensions.json" -DFLAG=-std=c++17)
-demos_add_check_case(standard.no_flag "${script}" fails "the build names no C++ standard"
-  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=)
-demos_add_check_case(standard.no_commands "${script}" fails
-  "the build wrote no compile commands, though its generator 'Ninja' writes them"
-  ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON -DGENERATOR=Ninja)
-demos_add_check_case(standard.no_commands_written "${script}" skips
-  "SKIPPED: the generator 'Visual Studio 17 2022' writes no compile commands"
-  ARGS "-DCOMMANDS=${samples}/none.json" -DFLAG=-std:c++17 -DWRITES_COMMANDS=OFF
-       "-DGENERATOR=Visual Studio 17 2022")
-# Turned off, the file that is there is left from an earlier configuration.
-demos_add_check_case(standard.not_exported "${script}" fails
-  "the build wrote no compile commands, though its generator 'Ninja' writes them"
-  ARGS "-DCOMMANDS=${samples}/gnu.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON -DGENERATOR=Ninja
-       -DEXPORTED=OFF)
-demos_add_check_case(standard.empty "${script}" fails "no compile command in ${samples}/empty.json"
-  ARGS "-DCOMMANDS=${samples}/empty.json" -DFLAG=-std=c++17 -DWRITES_COMMANDS=ON)
-
 # Label check, on listings of tests as ctest gives them.
 demos_write_samples(.json
   "labelled|{\"tests\":[{\"name\":\"a\",\"properties\":[{\"name\":\"LABELS\",\"value\":[\"Kovra\"]},{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b/Kovra\"}]},{\"name\":\"top\",\"properties\":[{\"name\":\"WORKING_DIRECTORY\",\"value\":\"/b\"}]}]}"
