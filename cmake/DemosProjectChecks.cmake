@@ -66,6 +66,25 @@ function(demos_add_tree_checks)
   # The hand-made checks of .ci/checks.sh and the runner of the documents' commands refuse their
   # stand-ins.
   demos_add_tree_check(checks_test "${DEMOS_BASH}" .ci/checks-test)
+
+  # What .ci/run reports from the verdicts that its presets left (an experiment cannot run CI's
+  # own loop): one that failed, named with its failing tests, and one that never ran each fail the
+  # run; every one passed, it passes.
+  set(verdicts "${PROJECT_BINARY_DIR}/work/ci_report/verdicts")
+  file(WRITE "${verdicts}/passing" "0 4\n")
+  file(WRITE "${verdicts}/passing.log" "100% tests passed, 0 tests failed out of 3\n")
+  file(WRITE "${verdicts}/failing" "8 12\n")
+  file(WRITE "${verdicts}/failing.log"
+             "The following tests FAILED:\n\t  3 - Kovra.output (Failed)\nErrors while running CTest\n")
+  foreach(case IN ITEMS "all_passed|passes|all 1 workflow presets passed|passing"
+                        "one_failed|fails|failing FAILED 12 s 3 - Kovra.output (Failed)|passing;failing"
+                        "one_never_ran|fails|never did not run 1 of 2 workflow presets passed|passing;never")
+    string(REPLACE "|" ";" case "${case}")
+    list(POP_FRONT case name outcome message)
+    demos_add_tree_check(
+      ci_report.${name} "${CMAKE_COMMAND}" -DOUTCOME=${outcome} "-DMESSAGE=${message}"
+      -P "${DEMOS_CHECK_CASE_SCRIPT}" -- "${DEMOS_BASH}" .ci/run --report "${verdicts}" ${case})
+  endforeach()
 endfunction()
 
 # Every sh block of every tracked Markdown file, run in the source tree itself, so that the blocks
