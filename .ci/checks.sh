@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # The hand-made checks, each a function that prints why and returns 1 where its input fails it,
-# and what it examined where it passes; each refuses an empty input. .ci/checks-test feeds each
-# one the stand-ins in .ci/refused/ that it must refuse. The tests of the `checks` preset
+# and what it examined where it passes; each refuses an empty input. .ci/checks-test feeds them
+# the stand-ins that no experiment gives them. The tests of the `checks` preset
 # (cmake/DemosProjectChecks.cmake) run them from the top of the tree, as
 # `.ci/checks.sh <function> <argument>...`, the `tracked_*` ones taking their files from
 # `git ls-files`.
