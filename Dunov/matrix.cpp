@@ -8,10 +8,10 @@
 Matrix::Matrix() : Matrix(3, 4) {}
 
 // Here and in the copy constructor the rows are appended to the member one by one, instead of the
-// member being made by std::vector's fill or copy constructor: libc++ 14's fill and copy constructors
-// release nothing when an element cannot be made, neither the elements already made nor their array: a fault of that
-// release, which libc++ 16 is reported not to have. Appended, the rows already made are released
-// by the member's destructor.
+// member being made by std::vector's fill or copy constructor: libc++ 14's fill and copy
+// constructors release nothing when an element cannot be made, neither the elements already made
+// nor their array: a fault of that release, which libc++ 16 is reported not to have. Appended, the
+// rows already made are released by the member's destructor.
 Matrix::Matrix(std::size_t rows_wanted, std::size_t cols_wanted)
     : row_count(rows_wanted), col_count(cols_wanted) {
   rows.reserve(row_count);
