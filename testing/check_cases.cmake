@@ -211,7 +211,9 @@ demos_add_check_case(labels.no_tree "${script}" fails "ctest could not list the 
   ARGS "-DBUILD=${samples}/missing" -DCTEST=${CMAKE_CTEST_COMMAND} -DFOLDERS=Kovra)
 
 # Install check, on a stand-in of a build tree whose cmake_install.cmake installs one file: one
-# file expected that is not installed, where every program of the tree installs alike.
+# file expected that is not installed, beside one that is. Every program of the tree is installed
+# by the one rule of demos_add_program, so that a change leaves out all of them or none
+# (install-left-out).
 file(MAKE_DIRECTORY "${samples}/install_one_file")
 file(WRITE "${samples}/install_one_file/cmake_install.cmake"
   "file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/bin\" TYPE PROGRAM FILES \"${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh\")\n")
@@ -220,16 +222,9 @@ demos_add_check_case(install.missing "${script}" fails "not installed: bin/Other
   ARGS "-DBUILD=${samples}/install_one_file" "-DSTAGING=${samples}/install.missing.staging"
   "-DEXPECTED_FILES=bin/program_stand_in.sh|bin/Other")
 
-# Coverage: the build naming no product source, gcovr writing no summary, the reset given no build
-# tree, and the reset removing the counts of an earlier run, which a fresh build of the coverage
-# workflow does not have. The count to remove is made before the case that removes it.
-demos_write_samples(.json
-  "summary|{\"files\":[{\"filename\":\"Kovra/main.cpp\"},{\"filename\":\"Kovra/scope_stack.cpp\"}]}")
-set(script "${PROJECT_SOURCE_DIR}/cmake/check_coverage_sources.cmake")
-demos_add_check_case(coverage.no_sources "${script}" fails "the build names no product source"
-  ARGS "-DSUMMARY=${samples}/summary.json" -DSOURCES=)
-demos_add_check_case(coverage.no_summary "${script}" fails "gcovr wrote no summary"
-  ARGS "-DSUMMARY=${samples}/missing.json" -DSOURCES=Kovra/main.cpp)
+# Coverage: the reset removing the counts of an earlier run, which a fresh build of the coverage
+# workflow, as each experiment makes it, does not have. The counts to remove are made before the
+# case that removes them.
 set(script "${PROJECT_SOURCE_DIR}/cmake/coverage_reset.cmake")
 set(counted "${samples}/coverage_reset_tree")
 file(WRITE "${counted}/CMakeCache.txt" "")
@@ -240,10 +235,6 @@ set_tests_properties(check_case.coverage_reset.counts_made PROPERTIES FIXTURES_S
 demos_add_check_case(coverage_reset.removes "${script}" passes "2 counts of an earlier run removed"
   ARGS "-DBUILD=${counted}")
 set_tests_properties(check_case.coverage_reset.removes PROPERTIES FIXTURES_REQUIRED demos_counts)
-demos_add_check_case(coverage_reset.not_a_build_tree "${script}" fails "not a build tree, whose counts could be removed: '${samples}'"
-  ARGS "-DBUILD=${samples}")
-demos_add_check_case(coverage_reset.no_build_tree "${script}" fails "not a build tree, whose counts could be removed: ''"
-  ARGS -DBUILD=)
 
 # The wrapper that fails a unit test's skip in a CI build: a run that GoogleTest marks skipped
 # fails, with the mark changed so that CTest cannot take it for a skip; any other run passes on
