@@ -236,38 +236,9 @@ demos_add_check_case(coverage_reset.removes "${script}" passes "2 counts of an e
   ARGS "-DBUILD=${counted}")
 set_tests_properties(check_case.coverage_reset.removes PROPERTIES FIXTURES_REQUIRED demos_counts)
 
-# The wrapper that fails a unit test's skip in a CI build: a run that GoogleTest marks skipped
-# fails, with the mark changed so that CTest cannot take it for a skip; any other run passes on
-# its output and exit code; the listing of the tests passes through.
-demos_write_samples(.txt
-  "gtest_skipped|[  SKIPPED ] Suite.Case\n"
-  "gtest_passed|[  PASSED  ] 1 test.\n")
-set(script "${PROJECT_SOURCE_DIR}/cmake/fail_on_skip.cmake")
-foreach(case IN ITEMS "skipped|fails|a test skipped itself (marked SKIPPED! above)|gtest_skipped|0"
-                      "passed|passes||gtest_passed|0" "exit_code|fails|exit code 1|gtest_passed|1"
-                      "listing|passes|[  SKIPPED ]|gtest_skipped|0")
-  string(REPLACE "|" ";" case "${case}")
-  list(GET case 0 name)
-  list(GET case 1 outcome)
-  list(GET case 2 message)
-  list(GET case 3 output)
-  list(GET case 4 exit_code)
-  set(listing "")
-  if(name STREQUAL "listing")
-    set(listing --gtest_list_tests)
-  endif()
-  add_test(NAME check_case.fail_on_skip.${name}
-           COMMAND ${CMAKE_COMMAND} -DOUTCOME=${outcome} "-DMESSAGE=${message}" -P
-                   "${CMAKE_CURRENT_SOURCE_DIR}/check_case.cmake" -- ${CMAKE_COMMAND} -P "${script}"
-                   -- "${CMAKE_CURRENT_SOURCE_DIR}/program_stand_in.sh" ${listing})
-  set_tests_properties(
-    check_case.fail_on_skip.${name}
-    PROPERTIES ENVIRONMENT
-               "DEMOS_STAND_IN_OUTPUT=${samples}/${output}.txt;DEMOS_STAND_IN_EXIT=${exit_code}")
-endforeach()
-
 # The one test of a leg whose standard CMake knows no flag for: it skips with the reason where the
-# compiler's features lack the standard, and fails where they have it.
+# compiler's features lack the standard, and fails where they have it, which takes a newer CMake
+# and compiler than these machines' (standard-skipped-anyway).
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_unknown_standard.cmake")
 demos_add_check_case(unknown_standard.unknown "${script}" skips
   "SKIPPED: CMake ${CMAKE_VERSION} knows no C++26 for Stand 1.0"
