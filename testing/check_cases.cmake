@@ -236,13 +236,10 @@ demos_add_check_case(coverage_reset.removes "${script}" passes "2 counts of an e
   ARGS "-DBUILD=${counted}")
 set_tests_properties(check_case.coverage_reset.removes PROPERTIES FIXTURES_REQUIRED demos_counts)
 
-# The one test of a leg whose standard CMake knows no flag for: it skips with the reason where the
-# compiler's features lack the standard, and fails where they have it, which takes a newer CMake
-# and compiler than these machines' (standard-skipped-anyway).
+# The one test of a leg whose standard CMake knows no flag for fails where the compiler's features
+# have the standard, which takes a newer CMake and compiler than these machines', whose cxx26 legs
+# skip it (standard-skipped-anyway).
 set(script "${PROJECT_SOURCE_DIR}/cmake/check_unknown_standard.cmake")
-demos_add_check_case(unknown_standard.unknown "${script}" skips
-  "SKIPPED: CMake ${CMAKE_VERSION} knows no C++26 for Stand 1.0"
-  ARGS -DSTANDARD=26 "-DFEATURES=cxx_std_17|cxx_std_20|cxx_std_23" "-DCOMPILER=Stand 1.0")
 demos_add_check_case(unknown_standard.known "${script}" fails
   "CMake knows C++26 for Stand 1.0: the leg must build"
   ARGS -DSTANDARD=26 "-DFEATURES=cxx_std_17|cxx_std_23|cxx_std_26" "-DCOMPILER=Stand 1.0")
