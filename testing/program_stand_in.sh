@@ -2,8 +2,6 @@
 # Stands in for a program in the tests of the check scripts themselves, so that each case can break
 # exactly one thing that a check looks at. Driven by its environment; every file is written as is.
 #   DEMOS_STAND_IN_OUTPUT    a file: what a whole run writes to standard output
-#   DEMOS_STAND_IN_TEMPLATE  instead, a file in which @STAMP@ becomes the time now in UTC
-#                            ("MM/DD/YYYY hh:mm:ss ") and @SIZE@ becomes 37
 #   DEMOS_STAND_IN_ECHO      instead, "1": its arguments, joined by spaces
 #   DEMOS_STAND_IN_ERROR     a file: what a whole run writes to standard error
 #   DEMOS_STAND_IN_EXIT      the exit code of a whole run (0)
@@ -12,29 +10,19 @@
 #                               the first N - 1 bytes of the output
 #   DEMOS_STAND_IN_ENDING    how a run with allocation N failing ends, after it has reported the
 #                            failure: "named" (the run time names std::bad_alloc on standard
-#                            error; exit code 134), "quiet" (MSVC's abort: exit code 3) or "caught"
-#                            (the program reports std::bad_alloc on standard output; exit code 1)
+#                            error; exit code 134) or "quiet" (MSVC's abort: exit code 3)
 #   DEMOS_STAND_IN_LOG       a file to which every run appends its DEMOS_FAIL_ALLOCATION
-#   DEMOS_STAND_IN_ERROR_CRLF  "1": ends its lines on standard error with CR LF, as a Windows
-#                              program in text mode does
 # and, to break one promise of such a run:
 #   DEMOS_STAND_IN_REPORTED       the byte count that it reports in place of N - 1
-#   DEMOS_STAND_IN_FIRST_BYTE     a byte that it writes in place of the first one
 #   DEMOS_STAND_IN_FAILURE_EXIT   its exit code
 #   DEMOS_STAND_IN_FAILURE_ERROR  a file: what follows the report on standard error
-#   DEMOS_STAND_IN_FAILURE_AFTER  a file: what it writes to standard output after the failure
-#   DEMOS_STAND_IN_SHIFT          how many allocations past N the failing one is
 n=${DEMOS_FAIL_ALLOCATION:-0}
 [ -n "${DEMOS_STAND_IN_LOG:-}" ] && echo "$n" >>"$DEMOS_STAND_IN_LOG"
-[ "$n" -ge 1 ] && n=$((n + ${DEMOS_STAND_IN_SHIFT:-0}))
 
 arguments="$*"
 output() {
   if [ "${DEMOS_STAND_IN_ECHO:-}" = 1 ]; then
     printf '%s' "$arguments"
-  elif [ -n "${DEMOS_STAND_IN_TEMPLATE:-}" ]; then
-    stamp=$(TZ=UTC0 date '+%m/%d/%Y %H:%M:%S')
-    sed -e "s|@STAMP@|$stamp |" -e 's|@SIZE@|37|' "$DEMOS_STAND_IN_TEMPLATE"
   elif [ -n "${DEMOS_STAND_IN_OUTPUT:-}" ]; then
     cat "$DEMOS_STAND_IN_OUTPUT"
   fi
@@ -47,27 +35,14 @@ if [ "$n" -lt 1 ] || [ "$n" -gt "${DEMOS_STAND_IN_ALLOCATIONS:-0}" ]; then
 fi
 
 written=$((n - 1))
-if [ -n "${DEMOS_STAND_IN_FIRST_BYTE:-}" ] && [ "$written" -gt 0 ]; then
-  printf '%s' "$DEMOS_STAND_IN_FIRST_BYTE"
-  output | head -c "$written" | tail -c +2
-else
-  output | head -c "$written"
-fi
-eol='\n'
-[ "${DEMOS_STAND_IN_ERROR_CRLF:-}" = 1 ] && eol='\r\n'
-# shellcheck disable=SC2059 # the format is only the line end
-error_line() { printf "%s$eol" "$1" >&2; }
-error_line "allocation failed here after ${DEMOS_STAND_IN_REPORTED:-$written} bytes of standard output"
+output | head -c "$written"
+echo "allocation failed here after ${DEMOS_STAND_IN_REPORTED:-$written} bytes of standard output" >&2
 case "${DEMOS_STAND_IN_ENDING:-named}" in
   named)
-    error_line "terminate called after throwing an instance of 'std::bad_alloc'"
+    echo "terminate called after throwing an instance of 'std::bad_alloc'" >&2
     code=134 ;;
   quiet)
     code=3 ;;
-  caught)
-    printf '\n  std::bad_alloc\n\n'
-    code=1 ;;
 esac
 [ -n "${DEMOS_STAND_IN_FAILURE_ERROR:-}" ] && cat "$DEMOS_STAND_IN_FAILURE_ERROR" >&2
-[ -n "${DEMOS_STAND_IN_FAILURE_AFTER:-}" ] && cat "$DEMOS_STAND_IN_FAILURE_AFTER"
 exit "${DEMOS_STAND_IN_FAILURE_EXIT:-$code}"
