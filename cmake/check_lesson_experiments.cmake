@@ -22,7 +22,7 @@
 # the commands rebuild); the test that the ctest line runs is one that the patch names as failing,
 # and what "the test says" is its text; each other quote is a `Fails:` or `Says:` text that holds
 # on every workflow of the patch, but what g++ says may be held on `test` alone and what clang++
-# says on `ci-clang` alone (`Says on <workflow>:`, `Fails on <workflow>:`). So the experiments
+# says on `ci-clang-release` alone (`Says on <workflow>:`, `Fails on <workflow>:`). So the experiments
 # preset, which holds the patch to those texts, holds the README's quote too.
 # GIT: git; TOP: the tree whose tracked README.md files are read; EXPERIMENTS: the patches.
 cmake_minimum_required(VERSION 3.25)
@@ -245,8 +245,8 @@ foreach(markdown IN LISTS markdowns)
         in_texts(found "${quote}" everywhere on_test)
         set(holder "a text that holds on the workflow test")
       elseif(who STREQUAL "clang++")
-        in_texts(found "${quote}" everywhere on_ci-clang)
-        set(holder "a text that holds on the workflow ci-clang")
+        in_texts(found "${quote}" everywhere on_ci-clang-release)
+        set(holder "a text that holds on the workflow ci-clang-release")
       else()
         in_texts(found "${quote}" everywhere)
         set(holder "a text that holds on each of its workflows")
@@ -256,7 +256,7 @@ foreach(markdown IN LISTS markdowns)
         string(APPEND problems "${where}: '${quote}' is not ${holder} in ${patch}\n")
       endif()
     endforeach()
-    foreach(list IN ITEMS everywhere on_test on_ci-clang)
+    foreach(list IN ITEMS everywhere on_test on_ci-clang-release)
       unset(${list})
     endforeach()
     foreach(name IN LISTS header_fails)
