@@ -68,16 +68,19 @@ function(demos_add_tree_checks)
   demos_add_tree_check(checks_test "${DEMOS_BASH}" .ci/checks-test)
 
   # What .ci/run reports from the verdicts that its presets left (an experiment cannot run CI's
-  # own loop): one that failed, named with its failing tests, and one that never ran each fail the
-  # run; every one passed, it passes.
+  # own loop): one that failed, named with its own failing tests (an experiments preset prints its
+  # workflows' lists before its own), and one that never ran each fail the run; every one passed,
+  # it passes.
   set(verdicts "${PROJECT_BINARY_DIR}/work/ci_report/verdicts")
   file(WRITE "${verdicts}/passing" "0 4\n")
   file(WRITE "${verdicts}/passing.log" "100% tests passed, 0 tests failed out of 3\n")
   file(WRITE "${verdicts}/failing" "8 12\n")
   file(WRITE "${verdicts}/failing.log"
-             "The following tests FAILED:\n\t  3 - Kovra.output (Failed)\nErrors while running CTest\n")
+             "The following tests FAILED:\n\t  7 - Kovra.output (Failed)\nErrors while running CTest\n"
+             "The following tests FAILED:\n\t  3 - experiment.flush-in-kovra (Failed)\n"
+             "Errors while running CTest\n")
   foreach(case IN ITEMS "all_passed|passes|all 1 workflow presets passed|passing"
-                        "one_failed|fails|failing FAILED 12 s 3 - Kovra.output (Failed)|passing;failing"
+                        "one_failed|fails|failing FAILED 12 s 3 - experiment.flush-in-kovra (Failed) 1 of 2|passing;failing"
                         "one_never_ran|fails|never did not run 1 of 2 workflow presets passed|passing;never")
     string(REPLACE "|" ";" case "${case}")
     list(POP_FRONT case name outcome message)
