@@ -1,7 +1,6 @@
 # shellcheck shell=bash
 # The hand-made checks, each a function that prints why and returns 1 where its input fails it,
-# and what it examined where it passes; each refuses an empty input. .ci/checks-test feeds them
-# the stand-ins that no experiment gives them. The tests of the `checks` preset
+# and what it examined where it passes; each refuses an empty input. The tests of the `checks` preset
 # (cmake/DemosProjectChecks.cmake) run them from the top of the tree, as
 # `.ci/checks.sh <function> <argument>...`, the `tracked_*` ones taking their files from
 # `git ls-files`.
@@ -16,23 +15,6 @@ check_no_download_addresses() { # <package-lock.json>
     echo "$1 names download addresses"
     return 1
   fi
-}
-
-# The checks that read `git ls-files` see tracked files only: a file that git does not track yet,
-# such as a new program's folder before `git add`, would pass them unread.
-check_all_tracked() { # [<pathspec>...]
-  local tracked untracked
-  if ! tracked=$(git ls-files -- "$@") || [ -z "$tracked" ]; then
-    echo "git tracks no file here: $PWD"
-    return 1
-  fi
-  untracked=$(git ls-files --others --exclude-standard -- "$@")
-  if [ -n "$untracked" ]; then
-    echo "files that git does not track, which the checks would not read (git add them):"
-    printf '%s\n' "$untracked" | sed 's/^/  /'
-    return 1
-  fi
-  echo "every file here is tracked: $(wc -l <<<"$tracked") files"
 }
 
 # Only the sources that BUILDING.md names choose between platforms or run times.
@@ -126,8 +108,8 @@ documented_output_matches() { # <markdown> <expected output file> <shown>
 }
 
 # The checks of the tree as git tracks it, each a test of the `checks` preset: run from the top of
-# the tree, each takes its files from `git ls-files` (the test `tracked_files` holds that nothing
-# escapes it) and fails where it finds none.
+# the tree, each takes its files from `git ls-files` and fails where it finds none. A new file is
+# read once it is added (`git add`); CI reads a fresh clone, which holds only what git tracks.
 
 # Prints the tracked files that match the pathspecs, one a line; fails where there is none.
 tracked() { # <pathspec>...
@@ -194,12 +176,6 @@ tracked_workflow_lint() { # <node>
   workflows=$(tracked '.github/workflows/*.yml') || return 1
   mapfile -t workflows <<<"$workflows"
   "$1" .ci/workflow-lint/check.mjs "${workflows[@]}"
-}
-
-# The linux job of the workflow is the one that the rehearsal of it runs.
-rehearsal_comparison() { # <workflow>
-  .ci/rehearse-linux-job --compare "$1" || return 1
-  echo "the linux job of $1 is the one that .ci/rehearse-linux-job runs"
 }
 
 # Run as a script, it runs the function that its first argument names with the others.

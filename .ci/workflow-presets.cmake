@@ -1,9 +1,9 @@
-# Prints the workflow presets of CMakePresets.json that this machine runs, one a line, in the
-# file's order: those whose configure preset CMake lists here. No other list of presets is kept.
-# A preset may be missing from that list only as a preset for another platform: its configure
-# preset's condition (its own or inherited) is `${hostSystemName}` equal to another system, and
-# the hosted workflow runs it there. Any other preset that CMake hides here fails the listing, so
-# that a condition written wrong cannot take a preset out of CI unseen.
+# Prints every workflow preset of CMakePresets.json, one a line, in the file's order: `<name>` for
+# one that this machine runs (its configure preset is one that CMake lists here), and
+# `<name> for <system>` for one that its configure preset's condition (its own or inherited),
+# `${hostSystemName}` equal to another system, keeps for that system, where the hosted workflow
+# runs it. Any other preset that CMake hides here fails the listing, so that a condition written
+# wrong cannot take a preset out of CI unseen. No other list of presets is kept.
 cmake_minimum_required(VERSION 3.25)
 
 get_filename_component(top "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -58,6 +58,7 @@ function(condition_of name out)
 endfunction()
 
 set(runnable "")
+set(lines "")
 set(problems "")
 string(JSON count LENGTH "${presets}" workflowPresets)
 math(EXPR last "${count} - 1")
@@ -68,6 +69,7 @@ foreach(i RANGE ${last})
   string(FIND "${listed}" "\n  \"${configure}\"" at)
   if(NOT at EQUAL -1)
     list(APPEND runnable "${name}")
+    list(APPEND lines "${name}")
     continue()
   endif()
   condition_of("${configure}" condition)
@@ -90,6 +92,8 @@ foreach(i RANGE ${last})
     string(APPEND problems
            "  ${name}: a preset for ${system}, which the hosted workflow "
            "(.github/workflows/ci.yml) does not run\n")
+  else()
+    list(APPEND lines "${name} for ${system}")
   endif()
 endforeach()
 if(NOT problems STREQUAL "")
@@ -98,5 +102,5 @@ endif()
 if(runnable STREQUAL "")
   message(FATAL_ERROR "no workflow preset of ${top}/CMakePresets.json can run here")
 endif()
-list(JOIN runnable "\n" lines)
+list(JOIN lines "\n" lines)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${lines}")

@@ -4,13 +4,9 @@
 
 # Labels every test registered in the calling folder with its name (CTest's LABELS of the
 # directory), so that `ctest -L '^Kovra$'` runs a folder's class tests and program checks
-# together, and records the folder for the test that holds it (test_labels).
+# together.
 function(demos_record_folder)
   file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}")
-  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
-  if(NOT folder IN_LIST folders)
-    set_property(GLOBAL APPEND PROPERTY DEMOS_FOLDERS "${folder}")
-  endif()
   set_property(DIRECTORY PROPERTY LABELS "${folder}")
 endfunction()
 

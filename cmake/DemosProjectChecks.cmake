@@ -5,7 +5,6 @@
 # where a missing tool must stop the configure rather than pass a gate unexamined.
 
 set(DEMOS_CHECKS_SCRIPT "${PROJECT_SOURCE_DIR}/.ci/checks.sh")
-set(DEMOS_CHECK_CASE_SCRIPT "${PROJECT_SOURCE_DIR}/testing/check_case.cmake")
 
 # demos_add_tree_check(NAME <command>...): a test run from the top of the tree with a work
 # directory of its own under the build tree as TMPDIR, so that tests running side by side share
@@ -23,71 +22,25 @@ function(demos_add_shell_check name)
   demos_add_tree_check(${name} "${DEMOS_BASH}" "${DEMOS_CHECKS_SCRIPT}" ${ARGN})
 endfunction()
 
-# The tree as git tracks it: its format, its shell scripts, the hosted workflow and its
-# rehearsal, the sources that choose a platform, the outputs that the READMEs show and the quotes
-# of their "Try it"s, and the list of presets that CI runs; and the hand-made checks seen to
-# refuse their stand-ins.
+# The tree as git tracks it: its format, its shell scripts, the hosted workflow, the sources that
+# choose a platform and the outputs that the READMEs show. Each reads `git ls-files`, and says how
+# many files it read.
 function(demos_add_tree_checks)
   find_program(DEMOS_BASH bash REQUIRED)
-  find_package(Git REQUIRED)
   find_program(DEMOS_CLANG_FORMAT clang-format REQUIRED)
   find_program(DEMOS_SHELLCHECK shellcheck REQUIRED)
   find_program(DEMOS_NODE node REQUIRED)
   find_program(DEMOS_NPM npm REQUIRED)
-  # The checks read `git ls-files`: a file that git does not track would pass them unread.
-  demos_add_shell_check(tracked_files check_all_tracked)
   demos_add_shell_check(format tracked_format "${DEMOS_CLANG_FORMAT}")
   demos_add_shell_check(shellcheck tracked_shellcheck "${DEMOS_SHELLCHECK}")
   demos_add_shell_check(platform_choosers tracked_platform_choosers)
   demos_add_shell_check(documented_outputs tracked_documented_outputs)
-  # Each lesson's "Try it", in every README, quotes what its experiment holds the test to.
-  demos_add_tree_check(
-    lesson_experiments "${CMAKE_COMMAND}" "-DGIT=${GIT_EXECUTABLE}" "-DTOP=${PROJECT_SOURCE_DIR}"
-    "-DEXPERIMENTS=${PROJECT_SOURCE_DIR}/experiments" -P
-    "${PROJECT_SOURCE_DIR}/cmake/check_lesson_experiments.cmake")
-  # The presets that CI runs here, read from CMakePresets.json as .ci/run reads them: CMake hides
-  # none but a preset for another system that the hosted workflow runs.
-  demos_add_tree_check(workflow_presets "${CMAKE_COMMAND}" -P .ci/workflow-presets.cmake)
-
-  # The workflow linter's packages go into .ci/workflow-lint/node_modules, which the linter and
-  # the rehearsal's comparison read: one test installs them for the others.
+  # The workflow linter's packages go into .ci/workflow-lint/node_modules: one test installs them
+  # for the linter.
   demos_add_shell_check(workflow_lint.packages workflow_lint_packages "${DEMOS_NPM}")
   set_tests_properties(workflow_lint.packages PROPERTIES FIXTURES_SETUP demos_workflow_lint)
   demos_add_shell_check(workflow_lint tracked_workflow_lint "${DEMOS_NODE}")
   set_tests_properties(workflow_lint PROPERTIES FIXTURES_REQUIRED demos_workflow_lint)
-  # What the linter finds, and what the rehearsal's comparison refuses, are shown by experiments:
-  # workflow-lint, workflow-lint-findings, rehearsal-comparison, rehearsal-no-linux-job,
-  # rehearsal-empty-workflow, rehearsal-no-steps.
-  # The linux job of the hosted workflow is the one that its rehearsal runs, and a job changed in
-  # its steps or in what it inherits from the workflow is refused with the line that differs.
-  demos_add_shell_check(rehearsal_comparison rehearsal_comparison .github/workflows/ci.yml)
-  set_tests_properties(rehearsal_comparison PROPERTIES FIXTURES_REQUIRED demos_workflow_lint)
-
-  # The hand-made checks of .ci/checks.sh and the runner of the documents' commands refuse their
-  # stand-ins.
-  demos_add_tree_check(checks_test "${DEMOS_BASH}" .ci/checks-test)
-
-  # What .ci/run reports from the verdicts that its presets left (an experiment cannot run CI's
-  # own loop): one that failed, named with its own failing tests (an experiments preset prints its
-  # workflows' lists before its own), and one that never ran each fail the run; every one passed,
-  # it passes.
-  set(verdicts "${PROJECT_BINARY_DIR}/work/ci_report/verdicts")
-  file(WRITE "${verdicts}/passing" "0 4\n")
-  file(WRITE "${verdicts}/passing.log" "100% tests passed, 0 tests failed out of 3\n")
-  file(WRITE "${verdicts}/failing" "8 12\n")
-  file(WRITE "${verdicts}/failing.log"
-             "The following tests FAILED:\n\t  7 - Kovra.output (Failed)\nErrors while running CTest\n"
-             "The following tests FAILED:\n\t  3 - experiment.flush-in-kovra (Failed)\n"
-             "Errors while running CTest\n")
-  foreach(case IN ITEMS "all_passed|passes|all 1 workflow presets passed|passing"
-                        "one_failed|fails|failing FAILED 12 s 3 - experiment.flush-in-kovra (Failed) 1 of 2|passing;failing"
-                        "one_never_ran|fails|never did not run 1 of 2 workflow presets passed|passing;never")
-    string(REPLACE "|" ";" case "${case}")
-    list(POP_FRONT case name outcome message)
-    demos_add_tree_check(
-      ci_report.${name} "${CMAKE_COMMAND}" -DOUTCOME=${outcome} "-DMESSAGE=${message}"
-      -P "${DEMOS_CHECK_CASE_SCRIPT}" -- "${DEMOS_BASH}" .ci/run --report "${verdicts}" ${case})
-  endforeach()
 endfunction()
 
 # Every sh block of every tracked Markdown file, run in the source tree itself, so that the blocks

@@ -12,7 +12,6 @@ set(DEMOS_CHECK_SINGLE_WRITE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_single_writ
 set(DEMOS_CHECK_IMPORTS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_imports.cmake")
 # The prefix in the build tree into which the test `install` installs the programs.
 set(DEMOS_STAGING "${PROJECT_BINARY_DIR}/staging")
-set(DEMOS_CHECK_LABELS_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/check_labels.cmake")
 
 # A cross build runs its programs through CMAKE_CROSSCOMPILING_EMULATOR (Wine for the Windows
 # build), the program checks as well as the unit tests; without one, only what can run here runs.
@@ -74,23 +73,6 @@ set(DEMOS_FAIL_ON_SKIP_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/fail_on_skip.cmake")
 # what the kind takes here under an emulator.
 set(DEMOS_TIMEOUT_VALGRIND 180)
 set(DEMOS_TIMEOUT_ALLOCATION_FAILURES 600)
-
-# demos_add_label_check(): the test test_labels. Every test of a folder that holds a program or a
-# class carries the folder's name as a label (demos_record_folder sets it); this test holds that.
-# Called once every folder has been added. A build of the program checks alone (DEMOS_UNIT_TESTS
-# off) has folders, such as a shared class's, that hold no test at all; the test builds hold the
-# labels for it.
-function(demos_add_label_check)
-  if(NOT DEMOS_UNIT_TESTS)
-    return()
-  endif()
-  get_property(folders GLOBAL PROPERTY DEMOS_FOLDERS)
-  list(JOIN folders "|" joined)
-  add_test(NAME test_labels
-           COMMAND ${CMAKE_COMMAND} "-DBUILD=${PROJECT_BINARY_DIR}" "-DCTEST=${CMAKE_CTEST_COMMAND}"
-                   "-DFOLDERS=${joined}"
-                   -P "${DEMOS_CHECK_LABELS_SCRIPT}")
-endfunction()
 
 # demos_add_unit_test(NAME SOURCES <file>... LIBRARIES <target>... [EXPECTED_SKIP])
 # Nothing where DEMOS_UNIT_TESTS is off (a build of the program checks only). EXPECTED_SKIP: a

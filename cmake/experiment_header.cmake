@@ -6,7 +6,6 @@
 #   experiment_fail_on     each one's workflow, at the same place: `*` where it holds for all
 #   experiment_says        the texts of the `Says:` and `Says on <workflow>:` lines
 #   experiment_says_on     each one's workflow, at the same place: `*` where it holds for all
-#   experiment_refused     the text of `Refused:` (only the runner's own cases have one)
 #   experiment_needs       the major version of libc++ below which alone it shows, from
 #                          `Needs: libc++ older than <n>`, empty where it shows everywhere
 #   experiment_problems    what makes the header unusable, empty if nothing does
@@ -42,7 +41,6 @@ function(demos_read_experiment patch)
   set(fail_on "")
   set(says "")
   set(says_on "")
-  set(refused "")
   set(needs "")
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
@@ -66,8 +64,6 @@ function(demos_read_experiment patch)
       list(APPEND says_on "${on}")
     elseif(line MATCHES "^Says( on [^ \t:]+)?:")
       list(APPEND problems "a `Says:` line needs a text")
-    elseif(line MATCHES "^Refused:[ \t]*(.*[^ \t].*)$")
-      set(refused "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^Needs:[ \t]*libc\\+\\+ older than ([0-9]+)[ \t]*$")
       set(needs "${CMAKE_MATCH_1}")
     elseif(line MATCHES "^Needs:")
@@ -90,7 +86,7 @@ function(demos_read_experiment patch)
            "nothing is expected of the workflow '${workflow}': no `Fails:` or `Says:` line holds there")
     endif()
   endforeach()
-  foreach(var IN ITEMS workflows fails fail_texts fail_on says says_on refused needs problems)
+  foreach(var IN ITEMS workflows fails fail_texts fail_on says says_on needs problems)
     set(experiment_${var} "${${var}}" PARENT_SCOPE)
   endforeach()
 endfunction()
