@@ -19,8 +19,9 @@ class Matrix {
   // A matrix of 3 rows of 4 elements, every element 0.
   Matrix();
   // A matrix of `rows_wanted` rows of `cols_wanted` elements, every element 0. Explicit, so that
-  // two counts in braces make a matrix only where it is named (`Matrix m(2, 2);`, `Matrix{2, 2}`),
-  // and `Matrix m = {2, 2};` and `return {3, 4};` do not compile.
+  // two counts make a matrix only where it is named (`Matrix m(2, 2);`), and `Matrix m = {2, 2};`
+  // and `return {3, 4};` do not compile. Parentheses take `int` variables too
+  // (`Matrix m(rows, cols);`), which braces refuse as a narrowing conversion.
   explicit Matrix(std::size_t rows_wanted, std::size_t cols_wanted);
 
   // Copies are deep: a copy and its source never share storage.
@@ -37,15 +38,14 @@ class Matrix {
   // leaving the matrix unchanged, if `r` is not less than the row count. Its length must stay the
   // column count: show reads every row by that count, so it writes only the first elements of a
   // row made longer and reads past the end of one made shorter. The row lives as long as the
-  // matrix: `for (int v : Matrix()[0])` reads a row of a temporary that is already gone.
+  // matrix: in C++17 and C++20, `for (int v : Matrix()[0])` reads a row of a temporary that is
+  // already gone (C++23 keeps the temporary to the loop's end; g++ 12 and clang++ 14 do not).
   [[nodiscard]] Row& operator[](std::size_t r);
 
   // Gives a copy of row `r`. Throws RowIndexError if `r` is not less than the row count. A write
   // through it compiles, `m[0][1] = 5` on a const `m` too, and changes only the copy. A reference
-  // into it compiles as well, and dangles: the copy is gone at the end of the statement, so after
-  // `const int& x = m[0][1];` reading `x` is undefined behaviour. Copy the element instead
-  // (`const int x = m[0][1];`), or keep the row for as long as it is read
-  // (`const Matrix::Row row = m[0];`).
+  // into it dangles at the end of the statement (`const int& x = m[0][1];`): copy the element
+  // (`const int x = m[0][1];`), or keep the row (`const Matrix::Row row = m[0];`).
   [[nodiscard]] Row operator[](std::size_t r) const;
 
   // Writes each row to std::cout as "\n  " followed by each of its first column-count elements and

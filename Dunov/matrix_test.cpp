@@ -54,26 +54,32 @@ struct CopyListInitialisedFromTwoCounts<
     T, std::void_t<decltype(take_by_copy_list_initialisation<T>({std::size_t{2}, std::size_t{2}}))>>
     : std::true_type {};
 
-// Expects `request` to throw an exception that a std::exception handler sees as
-// "row index error".
+// Whether `T t{a, b};` compiles for an A and a B that are not constants.
+template <typename T, typename A, typename B, typename = void>
+struct BraceInitialisedFrom : std::false_type {};
+template <typename T, typename A, typename B>
+struct BraceInitialisedFrom<T, A, B, std::void_t<decltype(T{std::declval<A>(), std::declval<B>()})>>
+    : std::true_type {};
+
 template <typename Request>
 void expect_row_index_error(Request request) {
-  try {
-    request();
-    ADD_FAILURE() << "no exception";
-  } catch (const std::exception& error) {
-    EXPECT_STREQ(error.what(), "row index error")
-        << "the error, caught as a std::exception, still says what it is";
-  }
+  EXPECT_THROW(request(), RowIndexError);
 }
 
 TEST(MatrixTest, TwoCountsMakeAMatrixOnlyWhereItIsNamed) {
   static_assert(std::is_constructible_v<Matrix, std::size_t, std::size_t>);
+  // `Matrix m(rows, cols);` takes int variables; braces refuse them, as a narrowing conversion.
+  static_assert(std::is_constructible_v<Matrix, int, int>);
+  static_assert(!BraceInitialisedFrom<Matrix, int, int>::value);
+  static_assert(BraceInitialisedFrom<Matrix, std::size_t, std::size_t>::value);
   static_assert(!CopyListInitialisedFromTwoCounts<Matrix>::value,
                 "`Matrix m = {2, 2};` and `return {3, 4};` must not compile");
   // The helper tells the two apart: a pair of counts is copy-list-initialised from them.
   static_assert(CopyListInitialisedFromTwoCounts<std::pair<std::size_t, std::size_t>>::value);
   EXPECT_EQ(shown(Matrix{2, 2}), "\n  0 0 \n  0 0 \n");
+  const int rows = 1;
+  const int cols = 3;
+  EXPECT_EQ(shown(Matrix(rows, cols)), "\n  0 0 0 \n");
 }
 
 TEST(MatrixTest, NewMatrixIsThreeByFourZerosHoweverItIsMade) {
@@ -126,6 +132,13 @@ TEST(MatrixTest, AcceptsEveryRowBelowTheCount) {
 }
 
 TEST(MatrixTest, RejectsRowsFromTheCountOnAndStaysUnchanged) {
+  try {
+    static_cast<void>(Matrix()[3]);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& error) {
+    EXPECT_STREQ(error.what(), "row index error")
+        << "the error, caught as a std::exception, still says what it is";
+  }
   for (const std::size_t r : {std::size_t{3}, std::size_t{4}, static_cast<std::size_t>(-1)}) {
     SCOPED_TRACE(r);
     Matrix m = diagonal_ones_twos_threes();
@@ -139,6 +152,8 @@ TEST(MatrixTest, RejectsRowsFromTheCountOnAndStaysUnchanged) {
 
 TEST(MatrixTest, ReadOnlyRowIsACopy) {
   const Matrix m = diagonal_ones_twos_threes();
+  static_assert(std::is_same_v<decltype(m[0]), Matrix::Row>,
+                "a const matrix gives a row as a copy of its own, not a reference");
   Matrix::Row row = m[0];
   row[1] = 99;
   EXPECT_EQ(row, (Matrix::Row{0, 99, 0, 0}));
@@ -147,8 +162,6 @@ TEST(MatrixTest, ReadOnlyRowIsACopy) {
   EXPECT_EQ(shown(m), kDiagonal);
 
   // A temporary, so a reference into it would dangle; the element and the row are kept by copy.
-  static_assert(std::is_same_v<decltype(m[0]), Matrix::Row>,
-                "a const matrix gives a row as a copy of its own, not a reference");
   const int element = m[0][1];
   const Matrix::Row kept = m[1];
   EXPECT_EQ(element, 1);

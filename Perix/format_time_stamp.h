@@ -6,14 +6,25 @@
 #include <cstdint>
 #include <string>
 
-// The six fields of one clock reading that a time stamp shows, in the clock record's meanings.
+// Each field a type of its own, as std::byte is one for a byte, so that fields given in another
+// order, the printed month-first one say, do not compile: `Month{7}`, `Year{2012}`.
+enum class Year : std::uint16_t {};    // full year, such as 2012
+enum class Month : std::uint16_t {};   // 1 to 12
+enum class Day : std::uint16_t {};     // 1 to 31
+enum class Hour : std::uint16_t {};    // 0 to 23
+enum class Minute : std::uint16_t {};  // 0 to 59
+enum class Second : std::uint16_t {};  // 0 to 60 (a leap second)
+
+// The six fields of one clock reading that a time stamp shows, in the clock record's meanings:
+// `CalendarFields{Year{2012}, Month{7}, Day{5}, Hour{9}, Minute{4}, Second{3}}`. A field left out
+// is that of midnight on 1 January of the year 1, so that every field has a value.
 struct CalendarFields {
-  std::uint16_t year;    // full year, such as 2012
-  std::uint16_t month;   // 1 to 12
-  std::uint16_t day;     // 1 to 31
-  std::uint16_t hour;    // 0 to 23
-  std::uint16_t minute;  // 0 to 59
-  std::uint16_t second;  // 0 to 60 (a leap second)
+  Year year{1};
+  Month month{1};
+  Day day{1};
+  Hour hour{0};
+  Minute minute{0};
+  Second second{0};
 };
 
 // "MM/DD/YYYY hh:mm:ss " for `fields`: 24-hour clock, one trailing space, the year in as many

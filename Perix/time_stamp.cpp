@@ -24,13 +24,22 @@ std::string to_padded_text(const std::uint16_t& value) {
   return text.str();
 }
 
+namespace {
+
+template <typename Field>
+std::string padded(Field field) {
+  return to_padded_text(static_cast<std::uint16_t>(field));
+}
+
+}  // namespace
+
 std::string format_time_stamp(const CalendarFields& fields) {
-  std::string stamp = to_padded_text(fields.month) + "/";
-  stamp.append(to_padded_text(fields.day) + "/");
-  stamp.append(to_padded_text(fields.year) + " ");
-  stamp.append(to_padded_text(fields.hour) + ":");
-  stamp.append(to_padded_text(fields.minute) + ":");
-  stamp.append(to_padded_text(fields.second) + " ");
+  std::string stamp = padded(fields.month) + "/";
+  stamp.append(padded(fields.day) + "/");
+  stamp.append(padded(fields.year) + " ");
+  stamp.append(padded(fields.hour) + ":");
+  stamp.append(padded(fields.minute) + ":");
+  stamp.append(padded(fields.second) + " ");
   return stamp;
 }
 
@@ -38,6 +47,6 @@ std::string time_stamp() {
   SYSTEMTIME reading{};
   GetLocalTime(&reading);
   // The day of the week and the milliseconds are never shown.
-  return format_time_stamp({reading.wYear, reading.wMonth, reading.wDay, reading.wHour,
-                            reading.wMinute, reading.wSecond});
+  return format_time_stamp({Year{reading.wYear}, Month{reading.wMonth}, Day{reading.wDay},
+                            Hour{reading.wHour}, Minute{reading.wMinute}, Second{reading.wSecond}});
 }

@@ -8,8 +8,8 @@
 using Logger = std::string;
 
 // The decimal text of `value`, zero-filled on the left to at least two characters. It takes a
-// reference to const because that is its published interface, which callers may rely on; by
-// value would serve every caller as well, an lvalue among them, and is the usual way for a number.
+// reference to const, as its published interface does; by value, the usual way for a number,
+// would take every argument that this takes.
 [[nodiscard]] std::string to_padded_text(const std::uint16_t& value);
 
 // The time stamp of one fresh reading of the local clock.

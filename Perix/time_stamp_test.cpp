@@ -7,12 +7,14 @@
 #include <iostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "format_time_stamp.h"
 
-// Stand-ins for the clock layer's names, found beside the real ones where those are declared:
-// a real call then takes the calls below, and its static_assert fails; a real type makes the
-// name ambiguous, and the build stops there.
+// Stand-ins for the clock layer's names. A qualified name finds a declaration made in the global
+// namespace itself before one that the using-directive brings there, so each `::name` below is
+// the clock layer's where that is declared, and the stand-in otherwise: a static_assert fails,
+// and nothing else does.
 namespace clock_layer_probe {
 struct Absent {};
 struct SYSTEMTIME {};
@@ -23,42 +25,61 @@ Absent local_reading_of(...);
 }  // namespace clock_layer_probe
 using namespace clock_layer_probe;
 
-static_assert(std::is_same_v<decltype(GetLocalTime(nullptr)), Absent>,
+static_assert(std::is_same_v<decltype(::GetLocalTime(nullptr)), Absent>,
               "time_stamp.h and format_time_stamp.h must give their includer nothing of the clock "
               "layer, yet GetLocalTime is declared");
-static_assert(std::is_same_v<decltype(local_reading_from(nullptr)), Absent>,
+static_assert(std::is_same_v<decltype(::local_reading_from(nullptr)), Absent>,
               "time_stamp.h and format_time_stamp.h must give their includer nothing of the clock "
               "layer, yet local_reading_from is declared");
-static_assert(std::is_same_v<decltype(local_reading_of(std::time_t{}, 0L)), Absent>,
+static_assert(std::is_same_v<decltype(::local_reading_of(std::time_t{}, 0L)), Absent>,
               "time_stamp.h and format_time_stamp.h must give their includer nothing of the clock "
               "layer, yet local_reading_of is declared");
-static_assert(std::is_same_v<SYSTEMTIME, clock_layer_probe::SYSTEMTIME> &&
-              std::is_same_v<ClockReader, Absent>);
+static_assert(std::is_same_v<::SYSTEMTIME, clock_layer_probe::SYSTEMTIME> &&
+                  std::is_same_v<::ClockReader, Absent>,
+              "time_stamp.h and format_time_stamp.h must give their includer nothing of the clock "
+              "layer, yet its record is declared");
 
 namespace {
 
 static_assert(std::is_same_v<Logger, std::string>, "a logger is the string type itself");
 
-CalendarFields fields_of(std::uint16_t year, std::uint16_t month, std::uint16_t day,
-                         std::uint16_t hour, std::uint16_t minute, std::uint16_t second) {
-  return {year, month, day, hour, minute, second};
+// Whether `CalendarFields{Fields...}` compiles.
+template <typename Void, typename... Fields>
+struct BracedFrom : std::false_type {};
+template <typename... Fields>
+struct BracedFrom<std::void_t<decltype(CalendarFields{std::declval<Fields>()...})>, Fields...>
+    : std::true_type {};
+
+TEST(TimeStampTest, FieldsAreGivenByNameInTheRecordsOrderOnly) {
+  static_assert(BracedFrom<void, Year, Month, Day, Hour, Minute, Second>::value);
+  static_assert(!BracedFrom<void, Month, Day, Year, Hour, Minute, Second>::value,
+                "fields in the printed order must not compile");
+  static_assert(!BracedFrom<void, std::uint16_t, std::uint16_t, std::uint16_t, std::uint16_t,
+                            std::uint16_t, std::uint16_t>::value,
+                "six bare numbers must not compile");
+
+  EXPECT_EQ(format_time_stamp(CalendarFields{}), "01/01/01 00:00:00 ");
+  CalendarFields year_alone;
+  year_alone.year = Year{2012};
+  EXPECT_EQ(format_time_stamp(year_alone), "01/01/2012 00:00:00 ");
+  EXPECT_EQ(format_time_stamp({Year{2012}, Month{7}}), "07/01/2012 00:00:00 ");
 }
 
 TEST(TimeStampTest, FormatsMonthDayYearAndTwentyFourHourTime) {
   struct Case {
-    CalendarFields fields{};
+    CalendarFields fields;
     std::string stamp;
   };
   const Case cases[] = {
-      {fields_of(2012, 7, 5, 9, 4, 3), "07/05/2012 09:04:03 "},
-      {fields_of(2013, 1, 1, 0, 0, 0), "01/01/2013 00:00:00 "},
-      {fields_of(2013, 1, 2, 3, 4, 5), "01/02/2013 03:04:05 "},
-      {fields_of(2012, 12, 31, 23, 59, 59), "12/31/2012 23:59:59 "},
-      {fields_of(2020, 2, 29, 14, 4, 9), "02/29/2020 14:04:09 "},
-      {fields_of(2012, 7, 5, 23, 0, 0), "07/05/2012 23:00:00 "},
-      {fields_of(12345, 7, 5, 9, 4, 3), "07/05/12345 09:04:03 "},
-      {fields_of(999, 7, 5, 9, 4, 3), "07/05/999 09:04:03 "},
-      {fields_of(5, 7, 5, 9, 4, 3), "07/05/05 09:04:03 "},
+      {{Year{2012}, Month{7}, Day{5}, Hour{9}, Minute{4}, Second{3}}, "07/05/2012 09:04:03 "},
+      {{Year{2013}, Month{1}, Day{1}, Hour{0}, Minute{0}, Second{0}}, "01/01/2013 00:00:00 "},
+      {{Year{2013}, Month{1}, Day{2}, Hour{3}, Minute{4}, Second{5}}, "01/02/2013 03:04:05 "},
+      {{Year{2012}, Month{12}, Day{31}, Hour{23}, Minute{59}, Second{59}}, "12/31/2012 23:59:59 "},
+      {{Year{2020}, Month{2}, Day{29}, Hour{14}, Minute{4}, Second{9}}, "02/29/2020 14:04:09 "},
+      {{Year{2012}, Month{7}, Day{5}, Hour{23}, Minute{0}, Second{0}}, "07/05/2012 23:00:00 "},
+      {{Year{12345}, Month{7}, Day{5}, Hour{9}, Minute{4}, Second{3}}, "07/05/12345 09:04:03 "},
+      {{Year{999}, Month{7}, Day{5}, Hour{9}, Minute{4}, Second{3}}, "07/05/999 09:04:03 "},
+      {{Year{5}, Month{7}, Day{5}, Hour{9}, Minute{4}, Second{3}}, "07/05/05 09:04:03 "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stamp);
@@ -101,7 +122,7 @@ TEST(ToPaddedTextTest, LeavesStandardOutputFormattingAlone) {
 
 TEST(LoggerTest, AppendingAddsTheMessageRightAfterTheStamp) {
   Logger logger;
-  logger = format_time_stamp(fields_of(2012, 7, 5, 9, 4, 3));
+  logger = format_time_stamp({Year{2012}, Month{7}, Day{5}, Hour{9}, Minute{4}, Second{3}});
   logger.append("This is a message");
   EXPECT_EQ(logger, "07/05/2012 09:04:03 This is a message");
   EXPECT_EQ(logger.size(), 37U);

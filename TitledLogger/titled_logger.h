@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
-#include <type_traits>
 
 // The logger's text is the string itself, changed with the string's own operations (assigning a
 // text among them); the title is a separate NUL-terminated array that this logger alone owns. The
@@ -34,7 +33,9 @@ class TitledLogger : public std::string {
   // logger's old text and title. That is a departure from the rule that a logger's title never
   // changes, a rule that leaves assignment open: this logger takes the other's title, as every
   // assignment of a logger does, and `other` takes this one's old array, so that the move neither
-  // allocates nor throws (leaving `other` its own title would cost this logger a new array).
+  // allocates nor throws (leaving `other` its own title would cost this logger a new array). Only
+  // the titles need swapping for that; the texts are swapped as well, a choice, so that `other` is
+  // left a whole logger whose text and title are known, not a moved-from text under an old title.
   TitledLogger& operator=(TitledLogger&& other) noexcept;
 
   // Swaps the two loggers' texts and titles, allocating nothing; `using std::swap; swap(a, b);`
@@ -50,17 +51,10 @@ class TitledLogger : public std::string {
 
   // Assigning a text (`logger = "text"`) replaces the text as the string's own assignment does,
   // and keeps the title. Without this, the declarations above would hide the string's assignments.
-  // They return the std::string&, not a TitledLogger&. The string's assignment of one char comes
-  // with them: `logger = 65` makes the text "A".
+  // They return the std::string&, not a TitledLogger&, so in `d = c = "text"` the logger `d` is
+  // assigned a string: it takes the text and keeps its own title. The string's assignment of one
+  // char comes with them: `logger = 65` makes the text "A", and `logger = 3.5` compiles too.
   using std::string::operator=;
-
-  // A floating-point number would convert to that char as well, cut to an integer, and compile:
-  // `logger = 3.5` would make the text "\x03". This deleted assignment refuses a floating-point
-  // number of every type in assignment; an integer is let through, since it may name a character.
-  // The string's other operations that take one char (`+=`, `push_back`, ...) still take it.
-  // NOLINTNEXTLINE(modernize-type-traits): clang-tidy 19 takes this _v for the old spelling.
-  template <typename Number, std::enable_if_t<std::is_floating_point_v<Number>, int> = 0>
-  TitledLogger& operator=(Number) = delete;
 
   // The string's assignment of a C string takes nullptr too, and reads through it (C++23 deletes
   // that form of the string's own). Refused here, in every standard.

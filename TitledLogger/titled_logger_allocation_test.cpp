@@ -178,10 +178,16 @@ TEST(TitledLoggerAllocationTest, FailedConstructionOrCopyLeavesNoTitleArray) {
 
 TEST(TitledLoggerAllocationTest, FailedAssignmentOrInsertionChangesNothing) {
   const TitledLogger source = with_text();
-  const std::string target_before = inserted(TitledLogger("other title, also long enough"));
+  // A text longer than the source's: an assignment of the text alone reuses its buffer, so what a
+  // failure changes shows as a changed logger, not as a block more.
+  const auto target_of = [] {
+    TitledLogger target("other title, also long enough");
+    target.append("other text, long enough to take the source's text in its own buffer");
+    return target;
+  };
+  const std::string target_before = inserted(target_of());
   expect_every_allocation_failure_handled(
-      [] { return TitledLogger("other title, also long enough"); },
-      [&](TitledLogger& target) { target = source; },
+      target_of, [&](TitledLogger& target) { target = source; },
       [&](const TitledLogger& target) {
         EXPECT_EQ(inserted(target), target_before)
             << "a logger whose assignment failed must keep its text and title";

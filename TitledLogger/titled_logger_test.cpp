@@ -22,6 +22,28 @@ std::string inserted(const TitledLogger& logger) {
 const std::string kLongTitle = "a title long enough that no string can hold it inline";
 const std::string kLongText = "a text long enough that no string can hold it inline";
 
+// The string's assignments, a text's first: the build stops here, before the tests that use them.
+static_assert(std::is_assignable_v<TitledLogger&, const char*>,
+              "a text must be assignable to a logger, as to the string that it is");
+static_assert(std::is_assignable_v<TitledLogger&, const std::string&>);
+// A number is one char to the string, a floating-point one cut to it.
+static_assert(std::is_assignable_v<TitledLogger&, char>);
+static_assert(std::is_assignable_v<TitledLogger&, int>);
+static_assert(std::is_assignable_v<TitledLogger&, double>);
+// A null pointer is no text: refused in assignment, where the string of C++17 and C++20 reads
+// through it.
+static_assert(!std::is_assignable_v<TitledLogger&, std::nullptr_t>);
+// Assigning a text is the string's own assignment, and gives back the string; assigning a logger
+// gives back the logger.
+static_assert(std::is_same_v<decltype(std::declval<TitledLogger&>() = "x"), std::string&>);
+static_assert(
+    std::is_same_v<decltype(std::declval<TitledLogger&>() = std::declval<const TitledLogger&>()),
+                   TitledLogger&>);
+// A pointer to the base takes a logger, though deleting it through that pointer is undefined
+// behaviour.
+static_assert(std::is_convertible_v<std::unique_ptr<TitledLogger>, std::unique_ptr<std::string>>);
+static_assert(!std::has_virtual_destructor_v<std::string>);
+
 static_assert(std::is_nothrow_move_assignable_v<TitledLogger>);
 // `using std::swap; swap(a, b);` finds the logger's own swap; std::swap by name copies a logger.
 static_assert(std::is_nothrow_swappable_v<TitledLogger>);
@@ -103,41 +125,14 @@ TEST(TitledLoggerTest, AssigningATextReplacesTheTextAndKeepsTheTitle) {
   }
 }
 
-// An integer may name a character, so it converts to the string's char assignment; a
-// floating-point number never does, and is refused.
-static_assert(std::is_assignable_v<TitledLogger&, int>);
-static_assert(std::is_assignable_v<TitledLogger&, char>);
-static_assert(std::is_assignable_v<TitledLogger&, const char*>,
-              "a text must be assignable to a logger, as to the string that it is");
-static_assert(std::is_assignable_v<TitledLogger&, const std::string&>);
-static_assert(!std::is_assignable_v<TitledLogger&, double>);
-static_assert(!std::is_assignable_v<TitledLogger&, float>);
-static_assert(!std::is_assignable_v<TitledLogger&, long double>);
-static_assert(std::is_assignable_v<std::string&, double>, "the string itself takes one");
-// A null pointer is no text: refused in assignment, where the string of C++17 and C++20 reads
-// through it.
-static_assert(!std::is_assignable_v<TitledLogger&, std::nullptr_t>);
-// Assigning a text is the string's own assignment, and gives back the string; assigning a logger
-// gives back the logger.
-static_assert(std::is_same_v<decltype(std::declval<TitledLogger&>() = "x"), std::string&>);
-static_assert(
-    std::is_same_v<decltype(std::declval<TitledLogger&>() = std::declval<const TitledLogger&>()),
-                   TitledLogger&>);
-// A pointer to the base takes a logger, and deletes it without its destructor.
-static_assert(std::is_convertible_v<std::unique_ptr<TitledLogger>, std::unique_ptr<std::string>>);
-static_assert(!std::has_virtual_destructor_v<std::string>);
-
-// The string's other operations of one char take a floating-point number as well, as the string's
-// own do.
-template <typename Logger, typename = void>
-struct PushesADouble : std::false_type {};
-template <typename Logger>
-struct PushesADouble<Logger, std::void_t<decltype(std::declval<Logger&>().push_back(66.2))>>
-    : std::true_type {};
-// That it converts is the point here.
-// NOLINTNEXTLINE(bugprone-narrowing-conversions,cppcoreguidelines-narrowing-conversions)
-static_assert(std::is_same_v<decltype(std::declval<TitledLogger&>() += 65.7), std::string&>);
-static_assert(PushesADouble<TitledLogger>::value);
+TEST(TitledLoggerTest, ChainedTextAssignmentKeepsEveryTitle) {
+  TitledLogger c("c");
+  TitledLogger d("d");
+  d = c = "chained";
+  EXPECT_EQ(inserted(c), "c chained");
+  EXPECT_EQ(inserted(d), "d chained")
+      << "`c = \"chained\"` is a std::string&: d takes the text alone";
+}
 
 TEST(TitledLoggerTest, PlainStringTakesTheTextWithoutTheTitle) {
   TitledLogger logger(kLongTitle);
