@@ -33,7 +33,7 @@ int main() {
 
     std::cout << "\n  assign"
               << "\n --------";
-    first = copy;
+    first = copy;  // NOLINT(performance-use-std-move): the lesson is the copy assignment
     first.show();
 
     std::cout << "\n  indexing out of range"

@@ -28,7 +28,7 @@ void scope_stack_push(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(scope_stack_push)->RangeMultiplier(4)->Range(16, 16 << 10)->Complexity();
+BENCHMARK(scope_stack_push)->RangeMultiplier(4)->Range(16, 16'384)->Complexity();
 
 void scope_stack_show(benchmark::State& state) {
   const ScopeStack stack = stack_of_depth(state.range(0));
@@ -38,6 +38,6 @@ void scope_stack_show(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(scope_stack_show)->RangeMultiplier(4)->Range(16, 16 << 10)->Complexity();
+BENCHMARK(scope_stack_show)->RangeMultiplier(4)->Range(16, 16'384)->Complexity();
 
 }  // namespace

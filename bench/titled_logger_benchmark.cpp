@@ -25,7 +25,7 @@ void titled_logger_copy(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(titled_logger_copy)->RangeMultiplier(4)->Range(16, 256 << 10)->Complexity();
+BENCHMARK(titled_logger_copy)->RangeMultiplier(4)->Range(16, 262'144)->Complexity();
 
 void titled_logger_insert(benchmark::State& state) {
   const TitledLogger logger = logger_of_length(state);
@@ -36,6 +36,6 @@ void titled_logger_insert(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(titled_logger_insert)->RangeMultiplier(4)->Range(16, 256 << 10)->Complexity();
+BENCHMARK(titled_logger_insert)->RangeMultiplier(4)->Range(16, 262'144)->Complexity();
 
 }  // namespace

@@ -55,11 +55,17 @@ add_library(demos_options INTERFACE)
 if(MSVC)
   target_compile_options(demos_options INTERFACE /W4 /permissive- $<$<BOOL:${DEMOS_WERROR}>:/WX>)
 else()
+  # clang 22's -Wpedantic flags each __COUNTER__ as a C2y extension, in a library's macro too
+  # (Google Benchmark's BENCHMARK; clang 23 leaves system headers' macros alone), and so does
+  # clang-tidy 22, which reads these flags. After -Wpedantic, which would turn it on again.
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-Wc2y-extensions DEMOS_CXX_HAS_C2Y_EXTENSIONS_WARNING)
   target_compile_options(
     demos_options
     INTERFACE -Wall
               -Wextra
               -Wpedantic
+              $<$<BOOL:${DEMOS_CXX_HAS_C2Y_EXTENSIONS_WARNING}>:-Wno-c2y-extensions>
               -Wconversion
               -Wsign-conversion
               -Wshadow

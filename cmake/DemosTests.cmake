@@ -184,10 +184,14 @@ function(demos_add_output_test program)
   if(arg_EXPECTED_SKIP)
     set(expected_skip EXPECTED_SKIP)
   endif()
+  # Given only where asked for: CMake 3.31 and later warn at a keyword with no value (CMP0174).
+  set(timeout "")
+  if(DEFINED arg_TIMEOUT)
+    set(timeout TIMEOUT ${arg_TIMEOUT})
+  endif()
   demos_add_check(
-    ${test_name} ${expected_skip}
+    ${test_name} ${expected_skip} ${timeout}
     SCRIPT "${script}"
-    TIMEOUT ${arg_TIMEOUT}
     ENVIRONMENT ${arg_ENVIRONMENT} DEMOS_FAIL_ALLOCATION=1
     ARGS -DEXPECT=output "-DPROGRAM=${file}" "-DLAUNCHER=${launcher}"
          "-DEXPECTED=${arg_EXPECTED}" "-DEXIT_CODE=${exit_code}"
