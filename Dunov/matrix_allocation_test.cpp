@@ -57,6 +57,14 @@ TEST(MatrixAllocationTest, FailedReadsLeaveTheMatrixAsItWas) {
       unchanged);
 }
 
+TEST(MatrixAllocationTest, ShowCopiesEachRowAtMostOnce) {
+  const Matrix m = numbered(2, 50);
+  const StdoutDiscard discard;
+  // A copy of each element's row would make 100.
+  EXPECT_LE(test_support::allocations_made_by([&] { m.show(); }), 2)
+      << "show copies each row once, not once for each element";
+}
+
 TEST(MatrixAllocationTest, FailedAssignmentLeavesTheTargetAsItWas) {
   const Matrix source = three_by_four();
   // Targets with fewer rows, and with at least as many rows as the source but shorter ones: an
