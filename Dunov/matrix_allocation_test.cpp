@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "allocation_failure.h"
@@ -11,6 +12,11 @@
 #include "stdout_capture.h"
 
 namespace {
+
+// The moves allocate nothing and cannot throw, so that a std::vector of matrices moves them as it
+// grows instead of copying them.
+static_assert(std::is_nothrow_move_constructible_v<Matrix>);
+static_assert(std::is_nothrow_move_assignable_v<Matrix>);
 
 using test_support::expect_every_allocation_failure_handled;
 using test_support::shown;

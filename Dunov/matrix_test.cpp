@@ -36,11 +36,6 @@ static_assert(std::is_base_of_v<std::exception, RowIndexError>);
 static_assert(!std::is_base_of_v<std::logic_error, RowIndexError>);
 static_assert(!std::is_base_of_v<std::runtime_error, RowIndexError>);
 
-// The moves allocate nothing and cannot throw, so that a std::vector of matrices moves them as it
-// grows instead of copying them.
-static_assert(std::is_nothrow_move_constructible_v<Matrix>);
-static_assert(std::is_nothrow_move_assignable_v<Matrix>);
-
 // A matrix takes both counts or none.
 static_assert(!std::is_constructible_v<Matrix, int>);
 static_assert(!std::is_constructible_v<Matrix, std::size_t>);
