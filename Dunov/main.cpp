@@ -6,6 +6,7 @@
 #include "program_output.h"
 
 int main() {
+  // Keeps what was written if an uncaught exception ends the run (support/README.md says why).
   keep_output_on_terminate();
 
   std::cout << "\n  Dunov - Matrix";
@@ -43,5 +44,6 @@ int main() {
     std::cout << "\n  " << error.what() << "\n\n";
   }
   // Every run ends in a caught error: the row index error, or an allocation failure before it.
+  // Flushes, and gives 1 where the output could not be written (support/README.md).
   return finish_output("Dunov", 1);
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "allocation_failure.h"
@@ -11,6 +12,11 @@
 #include "stdout_capture.h"
 
 namespace {
+
+// The moves allocate nothing and cannot throw, so that a std::vector of matrices moves them as it
+// grows instead of copying them.
+static_assert(std::is_nothrow_move_constructible_v<Matrix>);
+static_assert(std::is_nothrow_move_assignable_v<Matrix>);
 
 using test_support::expect_every_allocation_failure_handled;
 using test_support::shown;
@@ -55,6 +61,14 @@ TEST(MatrixAllocationTest, FailedReadsLeaveTheMatrixAsItWas) {
         m.show();
       },
       unchanged);
+}
+
+TEST(MatrixAllocationTest, ShowCopiesEachRowAtMostOnce) {
+  const Matrix m = numbered(2, 50);
+  const StdoutDiscard discard;
+  // A copy of each element's row would make 100.
+  EXPECT_LE(test_support::allocations_made_by([&] { m.show(); }), 2)
+      << "show copies each row once, not once for each element";
 }
 
 TEST(MatrixAllocationTest, FailedAssignmentLeavesTheTargetAsItWas) {

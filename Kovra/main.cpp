@@ -5,6 +5,7 @@
 #include "scope_stack.h"
 
 int main() {
+  // Keeps what was written if an uncaught exception ends the run (support/README.md says why).
   keep_output_on_terminate();
 
   std::cout << "\n  Kovra - ScopeStack";
@@ -16,5 +17,6 @@ int main() {
   stack.show();
 
   std::cout << "\n\n";
+  // Flushes, and gives 1 where the output could not be written (support/README.md).
   return finish_output("Kovra", 0);
 }

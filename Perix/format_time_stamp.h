@@ -7,7 +7,7 @@
 #include <string>
 
 // Each field a type of its own, as std::byte is one for a byte, so that fields given in another
-// order, the printed month-first one say, do not compile: `Month{7}`, `Year{2012}`.
+// order, such as the printed month-first one, do not compile: `Month{7}`, `Year{2012}`.
 enum class Year : std::uint16_t {};    // full year, such as 2012
 enum class Month : std::uint16_t {};   // 1 to 12
 enum class Day : std::uint16_t {};     // 1 to 31

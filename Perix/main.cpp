@@ -5,6 +5,7 @@
 #include "time_stamp.h"
 
 int main() {
+  // Keeps what was written if an uncaught exception ends the run (support/README.md says why).
   keep_output_on_terminate();
 
   std::cout << "\n  Perix - Logger behaves like a string";
@@ -17,5 +18,6 @@ int main() {
   std::cout << "\n  " << logger;
   std::cout << "\n  logger message size = " << logger.size() << " bytes";
   std::cout << "\n\n";
+  // Flushes, and gives 1 where the output could not be written (support/README.md).
   return finish_output("Perix", 0);
 }

@@ -6,6 +6,7 @@
 #include "titled_logger.h"
 
 int main() {
+  // Keeps what was written if an uncaught exception ends the run (support/README.md says why).
   keep_output_on_terminate();
 
   std::cout << "\n  Silde - logger";
@@ -22,5 +23,6 @@ int main() {
   std::cout << copy;
 
   std::cout << "\n\n";
+  // Flushes, and gives 1 where the output could not be written (support/README.md).
   return finish_output("Sildeb", 0);
 }

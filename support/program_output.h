@@ -1,4 +1,5 @@
 // How every program ends its output: nothing written is lost, and a failed write is not success.
+// Why each is needed, and the tests that hold them: support/README.md.
 #pragma once
 
 // Installs a terminate handler that flushes std::cout and then hands on to the handler it
