@@ -22,9 +22,8 @@ function(demos_add_shell_check name)
   demos_add_tree_check(${name} "${DEMOS_BASH}" "${DEMOS_CHECKS_SCRIPT}" ${ARGN})
 endfunction()
 
-# The tree as git tracks it: its format, its shell scripts, the hosted workflow, the sources that
-# choose a platform and the outputs that the READMEs show. Each reads `git ls-files`, and says how
-# many files it read.
+# The checks of the tree as git tracks it, in the `checks` preset. Each reads `git ls-files`, and
+# says how many files it read.
 function(demos_add_tree_checks)
   find_program(DEMOS_BASH bash REQUIRED)
   find_program(DEMOS_CLANG_FORMAT clang-format REQUIRED)
