@@ -59,13 +59,13 @@ else()
   # (Google Benchmark's BENCHMARK; clang 23 leaves system headers' macros alone), and so does
   # clang-tidy 22, which reads these flags. After -Wpedantic, which would turn it on again.
   include(CheckCXXCompilerFlag)
-  check_cxx_compiler_flag(-Wc2y-extensions DEMOS_CXX_HAS_C2Y_EXTENSIONS_WARNING)
+  check_cxx_compiler_flag(-Wc2y-extensions DEMOS_CXX_KNOWS_WC2Y_EXTENSIONS)
   target_compile_options(
     demos_options
     INTERFACE -Wall
               -Wextra
               -Wpedantic
-              $<$<BOOL:${DEMOS_CXX_HAS_C2Y_EXTENSIONS_WARNING}>:-Wno-c2y-extensions>
+              $<$<BOOL:${DEMOS_CXX_KNOWS_WC2Y_EXTENSIONS}>:-Wno-c2y-extensions>
               -Wconversion
               -Wsign-conversion
               -Wshadow
