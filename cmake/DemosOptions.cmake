@@ -57,15 +57,16 @@ if(MSVC)
 else()
   # clang 22's -Wpedantic flags each __COUNTER__ as a C2y extension, in a library's macro too
   # (Google Benchmark's BENCHMARK; clang 23 leaves system headers' macros alone), and so does
-  # clang-tidy 22, which reads these flags. After -Wpedantic, which would turn it on again.
-  include(CheckCXXCompilerFlag)
-  check_cxx_compiler_flag(-Wc2y-extensions DEMOS_CXX_KNOWS_WC2Y_EXTENSIONS)
+  # clang-tidy 22, which reads these flags: off after -Wpedantic, which would turn it on again,
+  # from clang 19 on, which knows the flag. Told by the version: a test compile fails where CMake
+  # knows no flag for the build's standard (C++26 with CMake 3.25).
+  set(since_19 "$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,19>")
   target_compile_options(
     demos_options
     INTERFACE -Wall
               -Wextra
               -Wpedantic
-              $<$<BOOL:${DEMOS_CXX_KNOWS_WC2Y_EXTENSIONS}>:-Wno-c2y-extensions>
+              $<$<AND:$<CXX_COMPILER_ID:Clang>,${since_19}>:-Wno-c2y-extensions>
               -Wconversion
               -Wsign-conversion
               -Wshadow
