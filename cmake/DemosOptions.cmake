@@ -57,10 +57,11 @@ if(MSVC)
 else()
   # clang 22's -Wpedantic flags each __COUNTER__ as a C2y extension, in a library's macro too
   # (Google Benchmark's BENCHMARK; clang 23 leaves system headers' macros alone), and so does
-  # clang-tidy 22, which reads these flags. After -Wpedantic, which would turn it on again. Told
-  # by the version, not by a trial compile, which a build in a standard that CMake does not know
-  # for the compiler (the cxx26 legs) cannot make.
-  set(demos_c2y "$<AND:$<CXX_COMPILER_ID:Clang>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,22>>")
+  # clang-tidy 22, which reads these flags, also where the compiler is an older clang: turned off
+  # after -Wpedantic, which would turn it on again, with every clang that knows the flag (19 and
+  # later). Told by the version, not by a trial compile, which a build in a standard that CMake
+  # does not know for the compiler (the cxx26 legs) cannot make.
+  set(demos_c2y "$<AND:$<CXX_COMPILER_ID:Clang>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,19>>")
   target_compile_options(
     demos_options
     INTERFACE -Wall
