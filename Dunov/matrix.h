@@ -1,4 +1,4 @@
-// A table of integers held as a list of rows, whose every row request is range-checked.
+// A table of integers held as a vector of rows, whose every row request is range-checked.
 #pragma once
 
 #include <cstddef>
@@ -21,7 +21,8 @@ class Matrix {
   // A matrix of `rows_wanted` rows of `cols_wanted` elements, every element 0. Explicit, so that
   // two counts make a matrix only where it is named (`Matrix m(2, 2);`), and `Matrix m = {2, 2};`
   // and `return {3, 4};` do not compile. Parentheses take `int` variables too
-  // (`Matrix m(rows, cols);`), which braces refuse as a narrowing conversion.
+  // (`Matrix m(rows, cols);`, converted: -Wsign-conversion warns, and a negative count becomes a
+  // huge one), where braces narrow them, which the language refuses (clang++ stops; g++ warns).
   explicit Matrix(std::size_t rows_wanted, std::size_t cols_wanted);
 
   // Copies are deep: a copy and its source never share storage.
