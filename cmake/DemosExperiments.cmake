@@ -114,6 +114,11 @@ foreach(patch IN LISTS patches)
     math(EXPR cost "${cost} + ${seconds}")
   endforeach()
   set_tests_properties(${test} PROPERTIES TIMEOUT ${DEMOS_TIMEOUT_EXPERIMENT} COST ${cost})
+  # The documents' first block installs packages: two copies' apt-get at once, and one finds dpkg
+  # locked by the other.
+  if("docs" IN_LIST experiment_workflows)
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK dpkg)
+  endif()
 endforeach()
 if(problems)
   list(JOIN problems "\n  " problems)

@@ -107,9 +107,9 @@ if(DEFINED TRY_IT)
   set(file "${CMAKE_MATCH_1}")
   set(line "${CMAKE_MATCH_2}")
   # What the README asks for first, without the tests: the block needs only the build.
-  demos_run(dev "${CMAKE_COMMAND}" --preset dev)
+  demos_run(dev-configure "${CMAKE_COMMAND}" --preset dev)
   if(code EQUAL 0)
-    demos_run(dev "${CMAKE_COMMAND}" --build --preset dev)
+    demos_run(dev-build "${CMAKE_COMMAND}" --build --preset dev)
   endif()
   if(NOT code EQUAL 0)
     list(APPEND reasons "the dev build failed before the Try-it, exit code ${code}")
@@ -118,7 +118,8 @@ if(DEFINED TRY_IT)
   set(tails "")
   demos_run(try-it bash .ci/doc-commands --in "${tree}" --block "${line}" "${tree}/${file}")
   if(NOT code EQUAL 0)
-    # The runner's own reason: the last line that says what a command or a block did.
+    # The runner's own reason: its first line that says what a command or a block did, or else
+    # its last line.
     string(REGEX MATCHALL "(^|\n)(this command [^\n]*|[^\n]*: this block, from line [^\n]*)" why
                  "${output}")
     list(TRANSFORM why STRIP)
