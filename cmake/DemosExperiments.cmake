@@ -41,7 +41,7 @@ if(DEMOS_CLANGXX)
 endif()
 
 # The patches of experiments/, each naming workflow presets of CMakePresets.json; a new one is
-# taken in when the build is next run.
+# taken in when the build is next configured.
 file(READ "${PROJECT_SOURCE_DIR}/CMakePresets.json" presets)
 string(JSON count LENGTH "${presets}" workflowPresets)
 math(EXPR last "${count} - 1")
