@@ -18,8 +18,12 @@ set(DEMOS_EXPERIMENT_SECONDS_ci-clang-release 25)
 set(DEMOS_EXPERIMENT_SECONDS_ci-gcc-cxx20 20)
 # A Try-it: the dev build from the cache, and its block.
 set(DEMOS_EXPERIMENT_SECONDS_try_it 20)
-# One cache for every copy (see run_experiment.cmake).
+# One cache for every copy (see run_experiment.cmake); the caller's own where it names one, as an
+# experiment that runs the Try-its in its copy does, so that its copies share it too.
 set(DEMOS_EXPERIMENTS_CCACHE_DIR "${PROJECT_BINARY_DIR}/ccache")
+if(DEFINED ENV{CCACHE_DIR})
+  set(DEMOS_EXPERIMENTS_CCACHE_DIR "$ENV{CCACHE_DIR}")
+endif()
 
 # The major version of the libc++ that the libc++ build uses (clang++ -stdlib=libc++), for the
 # experiments that show a fault of older releases only; 0 where there is none.
