@@ -16,8 +16,9 @@ set(DEMOS_EXPERIMENT_SECONDS_ci-gcc 45)
 set(DEMOS_EXPERIMENT_SECONDS_coverage 35)
 set(DEMOS_EXPERIMENT_SECONDS_ci-clang-release 25)
 set(DEMOS_EXPERIMENT_SECONDS_ci-gcc-cxx20 20)
-# A Try-it: the dev build from the cache, and its block.
+# A Try-it: the dev build from the cache, and its block; and every Try-it, in an experiment.
 set(DEMOS_EXPERIMENT_SECONDS_try_it 20)
+set(DEMOS_EXPERIMENT_SECONDS_try-its 25)
 # One cache for every copy (see run_experiment.cmake); the caller's own where it names one, as an
 # experiment that runs the Try-its in its copy does, so that its copies share it too.
 set(DEMOS_EXPERIMENTS_CCACHE_DIR "${PROJECT_BINARY_DIR}/ccache")
