@@ -68,7 +68,7 @@ void expect_row_index_error(Request request) {
 
 TEST(MatrixTest, TwoCountsMakeAMatrixOnlyWhereItIsNamed) {
   static_assert(std::is_constructible_v<Matrix, std::size_t, std::size_t>);
-  // `Matrix m(rows, cols);` takes int variables; braces refuse them, as a narrowing conversion.
+  // `Matrix m(rows, cols);` takes int variables; braces narrow them, which the language refuses.
   static_assert(std::is_constructible_v<Matrix, int, int>);
   static_assert(!BraceInitialisedFrom<Matrix, int, int>::value);
   static_assert(BraceInitialisedFrom<Matrix, std::size_t, std::size_t>::value);
